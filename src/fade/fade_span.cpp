@@ -1,0 +1,153 @@
+#include "fade/fade_span.h"
+
+#include <cstring>
+
+#include "util/message_pump_hook.h"
+#include "util/rounding.h"
+
+namespace lumivex {
+namespace {
+
+constexpr std::string_view kWavyTags[4] = {"<sup>", "</sup>", "<sub>", "</sub>"};
+constexpr std::string_view kColorTagOpen = "<Font Color=#";
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+// One entry without a wavy tag: tag opening, six digits, ">", the character.
+constexpr std::size_t kPlainEntryBytes = kColorTagOpen.size() + 6 + 1 + 1;
+
+// Channel value of character k in single precision: the step, the product and the sum
+// are each rounded to a 32-bit float, which is what float arithmetic does. (Built
+// without contraction into fused multiply-add, so each operation rounds on its own.)
+struct SingleChannel {
+    float start;
+    float step;
+    int At(float k) const {
+        const float product = k * step;
+        const float sum = start + product;
+        return static_cast<int>(RoundHalfEven(sum));
+    }
+};
+
+struct DoubleChannel {
+    double start;
+    double step;
+    int At(double k) const { return static_cast<int>(RoundHalfEven(start + k * step)); }
+};
+
+char* WriteChannel(char* at, int channel) {
+    // As ComposeColor counts it: above 255 is 255, below 0 is 0.
+    channel = channel < 0 ? 0 : (channel > 255 ? 255 : channel);
+    at[0] = kHexDigits[(channel >> 4) & 0xF];
+    at[1] = kHexDigits[channel & 0xF];
+    return at + 2;
+}
+
+// Bytes of the wavy tags of the next n characters: tags 1 and 3 have five bytes,
+// 2 and 4 six; the next tag is even whenever counter + k is even.
+std::size_t WavyTagBytes(std::size_t n, int counter) {
+    const std::size_t six_byte_tags = (counter % 2 == 0) ? n / 2 : (n + 1) / 2;
+    return n * 5 + six_byte_tags;
+}
+
+template <typename Channel>
+void AppendSpan(std::string& out, std::string_view piece, const Channel (&channels)[3],
+                bool wavy, WavyCounter& counter) {
+    const std::size_t old_size = out.size();
+    const std::size_t n = piece.size();
+    out.resize(old_size + n * kPlainEntryBytes + (wavy ? WavyTagBytes(n, counter.value()) : 0));
+    char* at = out.data() + old_size;
+    PumpEvery pump(kCharactersPerPump);
+    using Number = decltype(channels[0].step);  // float or double, as the channels count
+    std::size_t index = 0;
+    for (const char character : piece) {
+        pump.Step();
+        const auto k = static_cast<Number>(++index);
+        std::memcpy(at, kColorTagOpen.data(), kColorTagOpen.size());
+        at += kColorTagOpen.size();
+        at = WriteChannel(at, channels[0].At(k));
+        at = WriteChannel(at, channels[1].At(k));
+        at = WriteChannel(at, channels[2].At(k));
+        *at++ = '>';
+        if (wavy) {
+            const std::string_view tag = counter.NextTag();
+            std::memcpy(at, tag.data(), tag.size());
+            at += tag.size();
+        }
+        *at++ = character;
+    }
+}
+
+}  // namespace
+
+std::string_view WavyCounter::NextTag() {
+    value_ = value_ >= 4 ? 1 : value_ + 1;
+    return kWavyTags[value_ - 1];
+}
+
+void AppendFadeSpan(std::string& out, std::string_view piece, ChannelTriple from,
+                    ChannelTriple to, bool wavy, WavyCounter& counter,
+                    SpanArithmetic arithmetic) {
+    if (piece.empty()) {
+        return;  // an empty piece adds nothing, and no division takes place
+    }
+    const auto n = static_cast<double>(piece.size());
+    const int starts[3] = {from.red, from.green, from.blue};
+    const int ends[3] = {to.red, to.green, to.blue};
+    if (arithmetic == SpanArithmetic::kDouble) {
+        DoubleChannel channels[3];
+        for (int c = 0; c < 3; ++c) {
+            channels[c] = {static_cast<double>(starts[c]), (ends[c] - starts[c]) / n};
+        }
+        AppendSpan(out, piece, channels, wavy, counter);
+    } else {
+        SingleChannel channels[3];
+        for (int c = 0; c < 3; ++c) {
+            channels[c] = {static_cast<float>(starts[c]),
+                           static_cast<float>((ends[c] - starts[c]) / n)};
+        }
+        AppendSpan(out, piece, channels, wavy, counter);
+    }
+}
+
+FadedText FadeSpan(std::string_view piece, ChannelTriple from, ChannelTriple to, bool wavy,
+                   WavyCounter& counter, SpanArithmetic arithmetic) {
+    FadedText out;
+    AppendFadeSpan(out, piece, from, to, wavy, counter, arithmetic);
+    return out;
+}
+
+std::vector<std::size_t> SplitPassByPass(std::size_t text_length, std::size_t pieces) {
+    std::vector<std::size_t> lengths(pieces, 0);
+    if (pieces == 0) {
+        return lengths;
+    }
+    // The deal keeps the windows alive once per pass; a closed form needs only one pump.
+    PumpPendingMessages();
+    if (text_length == 0) {
+        lengths[0] = 1;  // the first pass still gives piece 1 a character
+        return lengths;
+    }
+    for (std::size_t i = 0; i < pieces; ++i) {
+        // ceil((L - i) / pieces) for 0-based i, 0 once the text has run out.
+        lengths[i] = text_length > i ? (text_length - i + pieces - 1) / pieces : 0;
+    }
+    return lengths;
+}
+
+FadedText FadePieces(std::string_view text, std::span<const std::size_t> lengths,
+                     std::span<const ChannelTriple> colours, bool wavy,
+                     SpanArithmetic arithmetic) {
+    FadedText out;
+    out.reserve(text.size() * kPlainEntryBytes + (wavy ? WavyTagBytes(text.size(), 0) : 0));
+    WavyCounter counter;
+    std::size_t start = 0;
+    for (std::size_t j = 0; j < lengths.size() && j + 1 < colours.size(); ++j) {
+        const std::size_t begin = std::min(start, text.size());
+        const std::size_t length = std::min(lengths[j], text.size() - begin);
+        AppendFadeSpan(out, text.substr(begin, length), colours[j], colours[j + 1], wavy,
+                       counter, arithmetic);
+        start += lengths[j];
+    }
+    return out;
+}
+
+}  // namespace lumivex
