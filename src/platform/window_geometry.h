@@ -1,0 +1,36 @@
+#pragma once
+#include "platform/window_handle.h"
+
+namespace lumivex {
+
+struct PixelRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// SetWindowPos with HWND_TOPMOST (or HWND_NOTOPMOST), SWP_NOMOVE | SWP_NOSIZE.
+void SetTopmost(WindowHandle window, bool topmost);
+bool IsTopmost(WindowHandle window);
+
+// The window's outer rectangle on the screen, in pixels.
+PixelRect WindowRect(WindowHandle window);
+void MoveWindowTo(WindowHandle window, int left, int top);
+
+// The screen's full size in pixels and its pixels per logical inch (x and y).
+int ScreenWidthPixels();
+int ScreenHeightPixels();
+int PixelsPerInchX();
+int PixelsPerInchY();
+
+// Twips (1440 per inch) to pixels on this screen, rounded to the nearest pixel.
+int TwipsToPixelsX(double twips);
+int TwipsToPixelsY(double twips);
+double PixelsToTwipsX(int pixels);
+double PixelsToTwipsY(int pixels);
+
+void ReleaseMouseCapture();
+void MinimiseWindow(WindowHandle window);
+
+}  // namespace lumivex

@@ -1,0 +1,37 @@
+#include "platform/window_lookup.h"
+
+#include <windows.h>
+
+namespace lumivex {
+
+WindowHandle FindTopLevelWindow(const char* class_name) {
+    return ::FindWindowA(class_name, nullptr);
+}
+
+WindowHandle FindChildWindow(WindowHandle parent, WindowHandle after, const char* class_name) {
+    return ::FindWindowExA(parent, after, class_name, nullptr);
+}
+
+int WindowTextLength(WindowHandle window) { return ::GetWindowTextLengthA(window); }
+
+int CopyWindowText(WindowHandle window, char* buffer, int capacity) {
+    return ::GetWindowTextA(window, buffer, capacity);
+}
+
+std::string WindowClassName(WindowHandle window) {
+    char name[256] = {};
+    const int length = ::GetClassNameA(window, name, sizeof name);
+    return std::string(name, static_cast<std::size_t>(length > 0 ? length : 0));
+}
+
+bool IsWindowShown(WindowHandle window) { return ::IsWindowVisible(window) != 0; }
+
+bool WindowExists(WindowHandle window) { return window != nullptr && ::IsWindow(window) != 0; }
+
+uint32_t WindowProcessId(WindowHandle window) {
+    DWORD process_id = 0;
+    if (window != nullptr) ::GetWindowThreadProcessId(window, &process_id);
+    return process_id;
+}
+
+}  // namespace lumivex

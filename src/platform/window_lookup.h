@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "platform/window_handle.h"
+
+namespace lumivex {
+
+// The first top-level window of the class (any caption); nullptr when there is none.
+WindowHandle FindTopLevelWindow(const char* class_name);
+
+// The first child of `parent` of the class that comes after `after` in child order
+// (nullptr: from the first child). A parent of nullptr stands for the top-level
+// windows, as the window system has it. Class names match without regard to case.
+WindowHandle FindChildWindow(WindowHandle parent, WindowHandle after, const char* class_name);
+
+// The window's caption through GetWindowTextLength and GetWindowText.
+int WindowTextLength(WindowHandle window);
+// Copies at most capacity - 1 characters and a terminating zero; returns the count copied.
+int CopyWindowText(WindowHandle window, char* buffer, int capacity);
+
+// The class name of a window; empty for nullptr or a window that has gone.
+std::string WindowClassName(WindowHandle window);
+
+bool IsWindowShown(WindowHandle window);
+bool WindowExists(WindowHandle window);
+
+// The process that owns the window; 0 when there is none.
+uint32_t WindowProcessId(WindowHandle window);
+
+}  // namespace lumivex
