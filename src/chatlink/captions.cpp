@@ -1,0 +1,48 @@
+#include "chatlink/captions.h"
+
+#include <string_view>
+
+#include "chatlink/client_tree.h"
+#include "platform/window_lookup.h"
+
+namespace lumivex {
+namespace {
+constexpr std::string_view kWelcome = "Welcome, ";
+
+bool IsWelcomeCaption(std::string_view caption) { return caption.starts_with(kWelcome); }
+}  // namespace
+
+std::string ReadWindowCaption(WindowHandle window) {
+    const int length = WindowTextLength(window);
+    if (length <= 0) {
+        return {};
+    }
+    std::string buffer(static_cast<std::size_t>(length) + 1, '\0');
+    CopyWindowText(window, buffer.data(), length + 1);
+    buffer.resize(static_cast<std::size_t>(length));
+    return buffer;
+}
+
+std::string NameFromWelcomeCaption(const std::string& caption) {
+    if (!IsWelcomeCaption(caption)) {
+        return {};
+    }
+    const std::size_t bang = caption.find('!');
+    if (bang == std::string::npos) {
+        return caption.substr(kWelcome.size());
+    }
+    return caption.substr(kWelcome.size(), bang - kWelcome.size());
+}
+
+std::string ReadSignedOnName() {
+    for (WindowHandle document = FirstDocumentWindow(); document != nullptr;
+         document = NextDocumentWindow(document)) {
+        const std::string caption = ReadWindowCaption(document);
+        if (IsWelcomeCaption(caption)) {
+            return NameFromWelcomeCaption(caption);
+        }
+    }
+    return {};
+}
+
+}  // namespace lumivex
