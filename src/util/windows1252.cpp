@@ -76,7 +76,11 @@ std::string ToUpper1252(std::string_view text) {
 }
 
 void AppendWindows1252AsUtf8(std::string_view text, std::string& out) {
-    for (char c : text) {
+    // Plain ASCII runs are copied whole: most chat text is ASCII.
+    std::size_t ascii = 0;
+    while (ascii < text.size() && static_cast<unsigned char>(text[ascii]) < 0x80) ++ascii;
+    out.append(text.substr(0, ascii));
+    for (char c : text.substr(ascii)) {
         const char32_t cp = CodePointOf(static_cast<unsigned char>(c));
         if (cp < 0x80) {
             out.push_back(static_cast<char>(cp));
@@ -99,9 +103,10 @@ std::string Windows1252ToUtf8(std::string_view text) {
 }
 
 std::optional<std::string> Utf8ToWindows1252(std::string_view text, std::size_t* bad_offset) {
-    std::string out;
-    out.reserve(text.size());
     std::size_t i = 0;
+    while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+    std::string out(text.substr(0, i));  // the ASCII start, copied whole
+    out.reserve(text.size());
     auto fail = [&](std::size_t at) -> std::optional<std::string> {
         if (bad_offset != nullptr) *bad_offset = at;
         return std::nullopt;

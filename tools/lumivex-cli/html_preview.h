@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace lumivex::cli {
+
+// Renders one line of chat markup (Windows-1252) as HTML (UTF-8): every run of
+// characters in one look becomes a span with its colour, weight, slant, lines and
+// raise. Tags the chat client does not draw are dropped, as the client drops them.
+std::string MarkupToHtml(std::string_view markup);
+
+// A standalone HTML page written line by line, so any number of lines can be previewed.
+class HtmlPreviewFile {
+public:
+    explicit HtmlPreviewFile(const std::string& path);
+    ~HtmlPreviewFile();
+    HtmlPreviewFile(const HtmlPreviewFile&) = delete;
+    HtmlPreviewFile& operator=(const HtmlPreviewFile&) = delete;
+
+    bool ok() const { return file_ != nullptr; }
+    void AddLine(std::string_view markup);
+    // Writes the page's end and closes the file; false when anything failed to write.
+    bool Finish();
+
+private:
+    std::FILE* file_ = nullptr;
+    bool failed_ = false;
+};
+
+}  // namespace lumivex::cli
