@@ -11,6 +11,15 @@ const ControlLayout* FindForm1Control(std::string_view name) {
     return nullptr;
 }
 
+const ControlLayout* FindForm1ControlById(int id) {
+    for (const ControlLayout& control : kForm1Controls) {
+        if (control.id == id) {
+            return &control;
+        }
+    }
+    return nullptr;
+}
+
 int Form1ControlId(std::string_view name) {
     const ControlLayout* control = FindForm1Control(name);
     return control != nullptr ? control->id : 0;

@@ -16,6 +16,7 @@ struct FontSpec {
     double points = 0;
     bool bold = false;
     bool italic = false;
+    friend bool operator==(const FontSpec&, const FontSpec&) = default;
 };
 
 enum class ControlKind { kLabel, kScrollBar, kPreviewBox, kOptionButton, kTextBox, kPushButton };
@@ -123,8 +124,9 @@ inline constexpr std::string_view kTitleLabelName = "Label3";
 inline constexpr std::string_view kMinimiseLabelName = "Label1";
 inline constexpr std::string_view kCloseLabelName = "Label2";
 
-// The row of a control by name; nullptr when there is none.
+// The row of a control by name or by id; nullptr when there is none.
 const ControlLayout* FindForm1Control(std::string_view name);
+const ControlLayout* FindForm1ControlById(int id);
 // The id of a control by name; 0 when there is none.
 int Form1ControlId(std::string_view name);
 

@@ -1,0 +1,333 @@
+#include "app/main_window.h"
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/announcements.h"
+#include "app/font_choice.h"
+#include "app/form_layouts.h"
+#include "app/resource_ids.h"
+#include "app/scroll_steps.h"
+#include "app/send_line.h"
+#include "app/window_behaviours.h"
+#include "chatlink/chat_room.h"
+#include "platform/child_controls.h"
+#include "platform/fonts.h"
+#include "platform/form_window.h"
+#include "platform/label_control.h"
+#include "platform/message_loop.h"
+#include "platform/message_pump.h"
+#include "platform/preview_box.h"
+#include "platform/window_geometry.h"
+
+namespace lumivex {
+namespace {
+
+// What Form1 keeps besides its controls (the colours live in the previews, the text in
+// the text box, the style in the option buttons): the fonts and brushes the controls
+// are drawn with, and where the focus was when the window was last deactivated.
+struct MainWindowState {
+    std::deque<std::pair<FontSpec, GdiObject>> fonts;
+    std::map<ColorValue, GdiObject> brushes;
+    HWND focus_when_deactivated = nullptr;
+};
+
+constexpr ColorValue kButtonTextReference = static_cast<ColorValue>(0x80000012u);
+constexpr ScrollBarRange kBarRange{};
+
+// Form1 is made once and lives until the program ends; its state with it.
+WindowHandle the_main_window = nullptr;
+std::unique_ptr<MainWindowState> the_main_window_state;
+
+HWND Control(HWND form, std::string_view name) {
+    return ControlById(form, Form1ControlId(name));
+}
+
+PixelRect PixelPlace(const TwipsRect& twips) {
+    const PixelBox box = ToPixels(twips, PixelsPerInchX(), PixelsPerInchY());
+    return {box.left, box.top, box.width, box.height};
+}
+
+const GdiObject& FontFor(MainWindowState& state, const FontSpec& spec) {
+    for (const auto& [made_for, font] : state.fonts) {
+        if (made_for == spec) {
+            return font;
+        }
+    }
+    const FontRequest request{std::string(ChooseFontFamily(spec.family, IsFontFamilyInstalled)),
+                              FontHeightForPoints(spec.points, PixelsPerInchY()), spec.bold,
+                              spec.italic};
+    return state.fonts.emplace_back(spec, CreateFontFor(request)).second;
+}
+
+const GdiObject& BrushFor(MainWindowState& state, ColorValue color) {
+    auto [at, made] = state.brushes.try_emplace(color);
+    if (made) {
+        at->second = CreateSolidColorBrush(color);
+    }
+    return at->second;
+}
+
+HWND CreateControlFrom(HWND form, const ControlLayout& control) {
+    const PixelRect place = PixelPlace(control.place);
+    switch (control.kind) {
+        case ControlKind::kLabel:
+            return CreateLabel(form, place, control.text, control.id,
+                               control.back.value_or(kButtonFaceReference),
+                               control.fore.value_or(kButtonTextReference));
+        case ControlKind::kScrollBar: {
+            const HWND bar = CreateHorizontalScrollBar(form, place, control.id);
+            SetScrollBarRange(bar, kBarRange.minimum, kBarRange.maximum);
+            SetScrollBarPosition(bar, kBarRange.minimum);
+            return bar;
+        }
+        case ControlKind::kPreviewBox:
+            return CreatePreviewBox(form, place, control.id);
+        case ControlKind::kOptionButton:
+            return CreateOptionButton(form, place, control.text, control.id);
+        case ControlKind::kTextBox:
+            return CreateTextBox(form, place, control.text, control.id);
+        case ControlKind::kPushButton:
+            return CreateDefaultPushButton(form, place, control.text, control.id);
+    }
+    return nullptr;
+}
+
+// ---- Handlers, one per message ----
+
+void OnCreate(HWND form, MainWindowState& state) {
+    // Creation order is Tab order: first the controls that take the focus, in the
+    // focus order, then the labels.
+    for (std::string_view name : kForm1FocusOrder) {
+        CreateControlFrom(form, *FindForm1Control(name));
+    }
+    for (const ControlLayout& control : kForm1Controls) {
+        if (control.kind == ControlKind::kLabel) {
+            CreateControlFrom(form, control);
+        }
+    }
+    for (const ControlLayout& control : kForm1Controls) {
+        SetControlFont(Control(form, control.name),
+                       FontFor(state, control.font.value_or(*kForm1.font)));
+    }
+    SetOptionSelected(Control(form, kStyleOptions.front().control), true);
+}
+
+// Form1's Load.
+void OnLoad(HWND form) {
+    KeepOnTop(form);
+    PlaceNearCentre(form);
+}
+
+// A bar of colour N changed: preview N shows the colour of N's three bars, read afresh.
+void OnBarChange(HWND form, int bar_id) {
+    for (const ColorPicker& picker : kColorPickers) {
+        if (bar_id == Form1ControlId(picker.red) || bar_id == Form1ControlId(picker.green) ||
+            bar_id == Form1ControlId(picker.blue)) {
+            SetPreviewColor(Control(form, picker.preview),
+                            ComposeColor(ScrollBarPosition(Control(form, picker.red)),
+                                         ScrollBarPosition(Control(form, picker.green)),
+                                         ScrollBarPosition(Control(form, picker.blue))));
+        }
+    }
+}
+
+std::optional<ScrollRequest> ScrollRequestOf(int code) {
+    switch (code) {
+        case SB_LINELEFT:
+            return ScrollRequest::kLineLeft;
+        case SB_LINERIGHT:
+            return ScrollRequest::kLineRight;
+        case SB_PAGELEFT:
+            return ScrollRequest::kPageLeft;
+        case SB_PAGERIGHT:
+            return ScrollRequest::kPageRight;
+        case SB_LEFT:
+            return ScrollRequest::kToLeft;
+        case SB_RIGHT:
+            return ScrollRequest::kToRight;
+        case SB_THUMBPOSITION:
+            return ScrollRequest::kThumbPosition;
+        case SB_THUMBTRACK:
+            return ScrollRequest::kThumbTrack;
+        case SB_ENDSCROLL:
+            return ScrollRequest::kEndScroll;
+        default:
+            return std::nullopt;
+    }
+}
+
+void OnHorizontalScroll(HWND form, HWND bar, int code, int thumb) {
+    const std::optional<ScrollRequest> request = ScrollRequestOf(code);
+    if (!request || bar == nullptr) {
+        return;
+    }
+    const int current = ScrollBarPosition(bar);
+    const int next = PositionAfterScroll(*request, current, thumb, kBarRange);
+    if (next != current) {
+        SetScrollBarPosition(bar, next);
+        OnBarChange(form, ControlIdOf(bar));
+    }
+}
+
+PreviewColors ReadPreviewColors(HWND form) {
+    PreviewColors colors{};
+    for (std::size_t n = 0; n < kColorPickers.size(); ++n) {
+        colors[n] = ReadPreviewColor(Control(form, kColorPickers[n].preview));
+    }
+    return colors;
+}
+
+// Command1's Click: the selected style's line into the chat room, then the text box
+// emptied. The options are tested in order; exactly one is selected.
+void OnSendClick(HWND form) {
+    for (const StyleOption& option : kStyleOptions) {
+        if (!IsOptionSelected(Control(form, option.control))) {
+            continue;
+        }
+        const PreviewColors colors = ReadPreviewColors(form);
+        const std::string text = ControlText(Control(form, kTextBoxName));
+        SendChatLine(BuildSendLine(option.style, colors, text));
+        SetControlText(Control(form, kTextBoxName), "");
+    }
+}
+
+// The five options are one group wherever they sit in the focus order.
+void OnOptionClick(HWND form, int option_id) {
+    for (const StyleOption& option : kStyleOptions) {
+        SetOptionSelected(Control(form, option.control),
+                          Form1ControlId(option.control) == option_id);
+    }
+}
+
+void OnCloseLabelClick() {
+    RunUnloadSequence();
+    EndProgramNow(0);
+}
+
+void OnCommand(HWND form, int id, unsigned code) {
+    if (code == BN_CLICKED && id == Form1ControlId(kDefaultButtonName)) {
+        OnSendClick(form);
+        return;
+    }
+    const ControlLayout* control = FindForm1ControlById(id);
+    if (control == nullptr) {
+        return;
+    }
+    if (control->kind == ControlKind::kOptionButton && code == BN_CLICKED) {
+        OnOptionClick(form, id);
+    } else if (control->kind == ControlKind::kLabel && code == kLabelClicked) {
+        if (control->name == kMinimiseLabelName) {
+            MinimiseWindow(form);
+        } else if (control->name == kCloseLabelName) {
+            OnCloseLabelClick();
+        } else if (control->name == kTitleLabelName) {
+            DragWindow(form);
+        }
+    }
+}
+
+// The option buttons draw their text and background in the table's colours.
+HBRUSH OnControlColor(MainWindowState& state, HDC dc, HWND control) {
+    const ControlLayout* layout = FindForm1ControlById(ControlIdOf(control));
+    if (layout == nullptr || !layout->back) {
+        return nullptr;
+    }
+    ::SetTextColor(dc, PaintableColor(layout->fore.value_or(kButtonTextReference)));
+    ::SetBkColor(dc, PaintableColor(*layout->back));
+    return static_cast<HBRUSH>(BrushFor(state, *layout->back).get());
+}
+
+// The focus comes back to the control that had it when the window was left.
+bool OnActivate(HWND form, MainWindowState& state, bool becoming_active) {
+    if (!becoming_active) {
+        const HWND focus = FocusedControl();
+        state.focus_when_deactivated = IsInsideWindow(form, focus) ? focus : nullptr;
+        return false;
+    }
+    if (state.focus_when_deactivated != nullptr && ::IsWindow(state.focus_when_deactivated)) {
+        FocusControl(state.focus_when_deactivated);
+        return true;
+    }
+    return false;
+}
+
+LRESULT CALLBACK MainWindowProcedure(HWND form, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == WM_NCCREATE) {
+        AttachFormState(form, lparam);
+    }
+    MainWindowState* state = FormStateOf<MainWindowState>(form);
+    if (state == nullptr) {
+        return ::DefWindowProcA(form, message, wparam, lparam);
+    }
+    switch (message) {
+        case WM_CREATE:
+            OnCreate(form, *state);
+            return 0;
+        case WM_HSCROLL:
+            OnHorizontalScroll(form, reinterpret_cast<HWND>(lparam), LOWORD(wparam),
+                               HIWORD(wparam));
+            return 0;
+        case WM_COMMAND:
+            OnCommand(form, LOWORD(wparam), HIWORD(wparam));
+            return 0;
+        case WM_CTLCOLORSTATIC:
+            if (HBRUSH brush = OnControlColor(*state, reinterpret_cast<HDC>(wparam),
+                                              reinterpret_cast<HWND>(lparam))) {
+                return reinterpret_cast<LRESULT>(brush);
+            }
+            break;
+        case DM_GETDEFID:
+            return MAKELRESULT(Form1ControlId(kDefaultButtonName), DC_HASDEFID);
+        case WM_ACTIVATE:
+            if (OnActivate(form, *state, LOWORD(wparam) != WA_INACTIVE)) {
+                return 0;
+            }
+            break;
+        case WM_CLOSE:
+            return 0;  // the "x" label is the one way out
+        case WM_NCDESTROY:
+            ::SetWindowLongPtrA(form, GWLP_USERDATA, 0);
+            the_main_window = nullptr;
+            SetDialogNavigationWindow(nullptr);
+            break;
+        default:
+            break;
+    }
+    return ::DefWindowProcA(form, message, wparam, lparam);
+}
+
+}  // namespace
+
+WindowHandle MainWindow() {
+    return the_main_window;
+}
+
+void ShowMainWindow() {
+    if (the_main_window != nullptr) {
+        ShowForm(the_main_window);
+        return;
+    }
+    RegisterLabelClass();
+    RegisterPreviewClass();
+    RegisterFormClass({kMainWindowClass, &MainWindowProcedure, LUMIVEX_ICON_RESOURCE,
+                       kForm1.back.value_or(kButtonFaceReference)});
+    the_main_window_state = std::make_unique<MainWindowState>();
+    const std::string caption(kForm1.caption);
+    const HWND form = CreateBorderlessForm(
+        kMainWindowClass, caption.c_str(), TwipsToPixels(kForm1.width, PixelsPerInchX()),
+        TwipsToPixels(kForm1.height, PixelsPerInchY()), the_main_window_state.get());
+    if (form == nullptr) {
+        return;
+    }
+    the_main_window = form;
+    SetDialogNavigationWindow(form);
+    OnLoad(form);
+    ShowForm(form);
+    FocusControl(Control(form, kForm1FocusOrder.front()));
+}
+
+}  // namespace lumivex

@@ -1,0 +1,95 @@
+#include "platform/child_controls.h"
+
+#include <windows.h>
+
+#include <vector>
+
+namespace lumivex {
+namespace {
+
+HWND CreateChild(const char* class_name, DWORD ex_style, DWORD style, HWND parent,
+                 const PixelRect& place, std::string_view text, int id) {
+    const std::string caption(text);
+    return ::CreateWindowExA(
+        ex_style, class_name, caption.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | style,
+        place.left, place.top, place.width, place.height, parent,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), ::GetModuleHandleA(nullptr), nullptr);
+}
+
+}  // namespace
+
+WindowHandle CreateHorizontalScrollBar(WindowHandle parent, const PixelRect& place, int id) {
+    return CreateChild("SCROLLBAR", 0, SBS_HORZ, parent, place, "", id);
+}
+
+WindowHandle CreateOptionButton(WindowHandle parent, const PixelRect& place, std::string_view text,
+                                int id) {
+    return CreateChild("BUTTON", 0, BS_RADIOBUTTON, parent, place, text, id);
+}
+
+WindowHandle CreateTextBox(WindowHandle parent, const PixelRect& place, std::string_view text,
+                           int id) {
+    const HWND box =
+        CreateChild("EDIT", WS_EX_CLIENTEDGE, ES_AUTOHSCROLL | ES_LEFT, parent, place, text, id);
+    ::SendMessageA(box, EM_SETLIMITTEXT, 0, 0);  // 0: as much as the system allows
+    return box;
+}
+
+WindowHandle CreateDefaultPushButton(WindowHandle parent, const PixelRect& place,
+                                     std::string_view text, int id) {
+    return CreateChild("BUTTON", 0, BS_DEFPUSHBUTTON, parent, place, text, id);
+}
+
+void SetScrollBarRange(WindowHandle bar, int minimum, int maximum) {
+    ::SetScrollRange(bar, SB_CTL, minimum, maximum, TRUE);
+}
+
+int ScrollBarPosition(WindowHandle bar) {
+    return ::GetScrollPos(bar, SB_CTL);
+}
+
+void SetScrollBarPosition(WindowHandle bar, int position) {
+    ::SetScrollPos(bar, SB_CTL, position, TRUE);
+}
+
+bool IsOptionSelected(WindowHandle option) {
+    return ::SendMessageA(option, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void SetOptionSelected(WindowHandle option, bool selected) {
+    ::SendMessageA(option, BM_SETCHECK, selected ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+std::string ControlText(WindowHandle control) {
+    const int length = ::GetWindowTextLengthA(control);
+    if (length <= 0) {
+        return {};
+    }
+    std::vector<char> buffer(static_cast<std::size_t>(length) + 1, '\0');
+    const int copied = ::GetWindowTextA(control, buffer.data(), length + 1);
+    return std::string(buffer.data(), static_cast<std::size_t>(copied > 0 ? copied : 0));
+}
+
+void SetControlText(WindowHandle control, std::string_view text) {
+    const std::string terminated(text);
+    ::SetWindowTextA(control, terminated.c_str());
+}
+
+WindowHandle ControlById(WindowHandle parent, int id) {
+    return ::GetDlgItem(parent, id);
+}
+int ControlIdOf(WindowHandle control) {
+    return ::GetDlgCtrlID(control);
+}
+void FocusControl(WindowHandle control) {
+    ::SetFocus(control);
+}
+WindowHandle FocusedControl() {
+    return ::GetFocus();
+}
+
+bool IsInsideWindow(WindowHandle parent, WindowHandle child) {
+    return child != nullptr && (child == parent || ::IsChild(parent, child));
+}
+
+}  // namespace lumivex

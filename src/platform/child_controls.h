@@ -1,0 +1,42 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "platform/window_geometry.h"
+#include "platform/window_handle.h"
+
+namespace lumivex {
+
+// The standard controls of the main window, made as children of `parent` at `place`
+// (pixels inside the parent), with the control id the parent's messages name them by.
+// All of them take part in Tab navigation.
+WindowHandle CreateHorizontalScrollBar(WindowHandle parent, const PixelRect& place, int id);
+// An option button that checks only when told to: the parent keeps its options a group.
+WindowHandle CreateOptionButton(WindowHandle parent, const PixelRect& place, std::string_view text,
+                                int id);
+// A single-line text box with a sunken edge and no length limit of its own.
+WindowHandle CreateTextBox(WindowHandle parent, const PixelRect& place, std::string_view text,
+                           int id);
+// The push button that Enter presses (the parent answers DM_GETDEFID with its id).
+WindowHandle CreateDefaultPushButton(WindowHandle parent, const PixelRect& place,
+                                     std::string_view text, int id);
+
+void SetScrollBarRange(WindowHandle bar, int minimum, int maximum);
+int ScrollBarPosition(WindowHandle bar);
+void SetScrollBarPosition(WindowHandle bar, int position);
+
+bool IsOptionSelected(WindowHandle option);
+void SetOptionSelected(WindowHandle option, bool selected);
+
+// The text of one of this program's own controls, and setting it.
+std::string ControlText(WindowHandle control);
+void SetControlText(WindowHandle control, std::string_view text);
+
+WindowHandle ControlById(WindowHandle parent, int id);
+int ControlIdOf(WindowHandle control);
+void FocusControl(WindowHandle control);
+WindowHandle FocusedControl();
+// Whether `child` is `parent` or lies inside it.
+bool IsInsideWindow(WindowHandle parent, WindowHandle child);
+
+}  // namespace lumivex
