@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <ranges>
+#include <utility>
 
 #include "text/text_primitives.h"
 #include "util/message_pump_hook.h"
