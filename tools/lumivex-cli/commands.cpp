@@ -3,11 +3,14 @@
 #include <cstdio>
 #include <functional>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "fade/announcement_fade.h"
 #include "fade/four_color_fade.h"
 #include "html_preview.h"
 #include "line_stream.h"
+#include "text/text_operations.h"
 #include "terminal_text.h"
 #ifdef _WIN32
 #include "chatlink/chat_room.h"
@@ -101,9 +104,43 @@ int RunSend(const Options& options) {
 }
 
 int RunText(const Options& options) {
-    (void)options;
-    Complain("text operations are not part of this build");
-    return 1;
+    if (options.list) {
+        for (const TextOperation& op : TextOperations()) {
+            std::printf("  %-22s %.*s\n",
+                        (std::string(op.name) + (op.argument_count == 2 ? " A B" : "")).c_str(),
+                        static_cast<int>(op.description.size()), op.description.data());
+        }
+        return 0;
+    }
+    const TextOperation* op = FindTextOperation(options.text_operation);
+    if (op == nullptr) {
+        Complain("unknown text operation \"" + options.text_operation +
+                 "\" (lumivex-cli text --list names them)");
+        return 2;
+    }
+    // The operation's own arguments come first, then the text; no text: standard input.
+    const auto& given = options.text_arguments;
+    if (given.size() < op->argument_count || given.size() > op->argument_count + 1) {
+        Complain(std::string(op->name) + " takes " + std::to_string(op->argument_count) +
+                 " argument(s) before the text");
+        return 2;
+    }
+    const Encoding encoding = options.encoding.value_or(DefaultEncoding());
+    std::vector<std::string> arguments;
+    std::string error;
+    for (std::size_t i = 0; i < op->argument_count; ++i) {
+        const auto converted = FromTerminal(given[i], encoding, error);
+        if (!converted) {
+            Complain(error);
+            return 1;
+        }
+        arguments.push_back(*converted);
+    }
+    Options text_options = options;
+    if (given.size() == op->argument_count + 1) text_options.text = given.back();
+    return PrintMarkup(text_options, [&](std::string_view text) {
+        return op->run(text, std::span<const std::string>(arguments));
+    });
 }
 
 }  // namespace lumivex::cli

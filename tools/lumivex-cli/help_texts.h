@@ -46,6 +46,7 @@ inline constexpr const char* kTextHelp =
     "usage: lumivex-cli text OPERATION [ARGUMENTS] [TEXT]\n"
     "       lumivex-cli text --list\n"
     "\n"
-    "Restyles TEXT (or every line of standard input) with one of the text operations.\n";
+    "Restyles TEXT (or every line of standard input) with one of the text operations.\n"
+    "Replace and swap take two texts before TEXT: text replace FIND WITH TEXT.\n";
 
 }  // namespace lumivex::cli
