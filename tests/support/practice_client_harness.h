@@ -1,0 +1,96 @@
+#pragma once
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/window_handle.h"
+#include "support/client_host.h"
+#include "support/transcript_record.h"
+
+namespace lumivex::test_support {
+
+enum class Hosting { kOwnProcess, kThreadInThisProcess };
+
+// One child of a document window that a test asks for.
+struct ChildWindow {
+    std::string class_name;
+    std::string text;
+};
+
+// A running practice client for one test program: started with scenario arguments,
+// driven through its control channel, read through its transcript, closed at the end.
+// The helpers report a refused command as a test failure (ADD_FAILURE) and return 0 /
+// false; Command gives the raw result for tests of refusals.
+class PracticeClient {
+  public:
+    static constexpr std::chrono::milliseconds kStartBound{20000};
+    static constexpr std::chrono::milliseconds kCommandBound{5000};
+    static constexpr std::chrono::milliseconds kCloseBound{10000};
+
+    // Starts a client with these arguments (by default --empty: signed off, no windows)
+    // and waits until its windows are ready. nullptr (and a test failure) when it does not
+    // come up.
+    static std::unique_ptr<PracticeClient> Start(std::vector<std::string> arguments = {"--empty"},
+                                                 Hosting hosting = Hosting::kOwnProcess);
+    ~PracticeClient();
+    PracticeClient(const PracticeClient&) = delete;
+    PracticeClient& operator=(const PracticeClient&) = delete;
+
+    // Closes the main window and waits for the end; the exit code (0: clean), or
+    // std::nullopt when it had to be ended by force. Also done by the destructor.
+    std::optional<int> Close();
+
+    // --- control channel: fields are 8-bit texts; std::nullopt when the command could not
+    // be delivered (the client is hung or gone), otherwise its result (0: refused).
+    std::optional<std::intptr_t> Command(const std::vector<std::string>& fields);
+
+    bool Reset();
+    bool OpenSample(const std::string& screen_name = "Practice Pal");
+    WindowHandle SignOn(const std::string& screen_name);
+    bool SignOff();
+    WindowHandle OpenRoom(const std::string& caption, const std::vector<std::string>& members = {});
+    bool SetPeople(const std::string& room_caption, const std::vector<std::string>& members);
+    WindowHandle OpenWindow(const std::string& caption, const std::vector<ChildWindow>& children);
+    bool CloseWindow(const std::string& caption);
+    WindowHandle MainWindow() const { return main_window_; }
+
+    // Faults: `action` is "member-window".
+    bool Hang(std::chrono::milliseconds duration);
+    bool NeverOpen(const std::string& action);
+    bool DelayOpen(const std::string& action, std::chrono::milliseconds delay);
+    bool KeepInputAfterEnter(bool keep = true);
+    bool ClearFaults();
+
+    // --- transcript: the records written since the last Reset (all when none).
+    std::vector<TranscriptRecord> Transcript() const;
+    std::vector<TranscriptRecord> Records(std::string_view event) const;
+    // Waits (sleeping in the message queue between looks) for a record since the last
+    // Reset that matches; std::nullopt at the bound.
+    std::optional<TranscriptRecord> WaitForRecord(
+        const std::function<bool(const TranscriptRecord&)>& matches,
+        std::chrono::milliseconds bound = std::chrono::milliseconds(5000)) const;
+    const std::string& transcript_path() const { return transcript_path_; }
+
+    std::uint32_t process_id() const { return host_->process_id(); }
+    Hosting hosting() const { return hosting_; }
+
+  private:
+    PracticeClient(Hosting hosting, std::string instance, std::string transcript_path);
+    std::intptr_t Expect(const std::vector<std::string>& fields);
+    std::vector<TranscriptRecord> AllRecords() const;
+
+    Hosting hosting_;
+    std::string instance_;
+    std::string transcript_path_;
+    std::unique_ptr<ClientHost> host_;
+    WindowHandle control_window_ = nullptr;
+    WindowHandle main_window_ = nullptr;
+    bool closed_ = false;
+};
+
+}  // namespace lumivex::test_support

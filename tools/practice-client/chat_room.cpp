@@ -1,0 +1,58 @@
+#include "chat_room.h"
+
+#include "conversation_view.h"
+#include "desktop.h"
+
+namespace lumivex::practice {
+
+bool ChatRoom::Build() {
+    conversation_ = AddChild({"RICHCNTL", ""}, {8, 8, 420, 250});
+    HWND input = AddChild({"RICHCNTL", ""}, {8, 258, 420, 318});
+    HWND list = AddChild({"_AOL_Listbox", ""}, {428, 8, 580, 318});
+    send_icon_ = AddChild({"_AOL_Icon", "Send"}, {8, 326, 88, 352});
+    head_count_ = AddChild({"_AOL_Static", ""}, {96, 326, 580, 352});
+    if (!conversation_ || !input || !list || !send_icon_ || !head_count_)
+        return false;
+    ::SendMessageA(conversation_, EM_SETREADONLY, TRUE, 0);
+    input_.Attach(input);
+    people_list_.Attach(list);
+    return true;
+}
+
+bool ChatRoom::SetPeople(const std::vector<std::string>& names) {
+    std::vector<std::uint32_t> records;
+    for (const std::string& name : names) {
+        const auto record = desktop().people_memory().AddMember(name);
+        if (!record)
+            return false;
+        records.push_back(*record);
+    }
+    people_ = names;
+    const std::string count = std::to_string(names.size()) + " people here";
+    ::SetWindowTextA(head_count_, count.c_str());
+    return people_list_.Fill(names, records);
+}
+
+void ChatRoom::SendLine(const std::string& line) {
+    const std::string sender = desktop().screen_name();
+    AppendChatLine(conversation_, sender, line);
+    desktop().transcript().Write("chat", {{"room", Caption()}, {"sender", sender}, {"text", line}});
+    if (!desktop().faults().keep_input_after_enter)
+        input_.Clear();
+}
+
+void ChatRoom::OpenMember(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= people_.size())
+        return;
+    desktop().OpenMemberWindow(people_[static_cast<std::size_t>(index)]);
+}
+
+bool ChatRoom::OnCommand(HWND control, WORD code) {
+    if (control != send_icon_ || code != BN_CLICKED)
+        return false;
+    // The send icon does what Enter in the input box does.
+    ::SendMessageA(input_.control(), WM_CHAR, '\r', 0);
+    return true;
+}
+
+}  // namespace lumivex::practice

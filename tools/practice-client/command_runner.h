@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+
+#include "command_text.h"
+
+namespace lumivex::practice {
+
+class ControlChannel;
+class Desktop;
+
+// Runs one control command and gives its result: a window handle for the commands that
+// open one, otherwise 1; 0 when the command is unknown, malformed or fails.
+//
+//   reset                                  signed off, no windows, faults off, ignore marks gone
+//   sample [NAME]                          the sample desktop (signed on, welcome, one room)
+//   sign-on NAME                           -> the welcome window "Welcome, NAME!"
+//   sign-off                               every document window closes
+//   open-room CAPTION [MEMBER...]          -> the chat room
+//   set-people CAPTION [MEMBER...]         people of the first room so captioned ("": first room)
+//   open-window CAPTION [CLASS TEXT]...    -> a document window with these children, in order
+//   close-window CAPTION                   closes the first document window so captioned
+//   main-window                            -> the "AOL Frame25" window
+//   hang MILLISECONDS                      stops answering messages once this one is answered
+//   never-open ACTION                      the action opens no window (ACTION: member-window)
+//   delay-open ACTION MILLISECONDS         the action opens its window this much later
+//   keep-input 0|1                         Enter sends the line but leaves the input box's text
+//   clear-faults
+std::intptr_t RunCommand(Desktop& desktop, ControlChannel& control, const CommandFields& command);
+
+}  // namespace lumivex::practice

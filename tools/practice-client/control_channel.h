@@ -1,0 +1,40 @@
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "command_text.h"
+#include "delayed_calls.h"
+
+namespace lumivex::practice {
+
+// The tests' way in while the client runs: a hidden top-level window of class
+// "LumivexPracticeControl", captioned with the instance name, that takes one command per
+// WM_COPYDATA (dwData kCommandTag, the fields separated by zero bytes) and answers
+// synchronously with the command's result (0: refused). It also carries the timers of
+// the delayed calls and the "hang" fault, which stops the whole user-interface thread.
+class ControlChannel {
+  public:
+    static constexpr ULONG_PTR kCommandTag = 0x4C505243;  // "LPRC"
+    using Runner = std::function<std::intptr_t(const CommandFields&)>;
+
+    ControlChannel(Runner runner, DelayedCalls& delayed)
+        : runner_(std::move(runner)), delayed_(delayed) {}
+    ~ControlChannel();
+
+    bool Create(HINSTANCE instance, const std::string& instance_name);
+    HWND window() const { return window_; }
+    // Stops answering any message for this long, starting once the current message is answered.
+    void HangAfterThisMessage(unsigned milliseconds);
+
+  private:
+    static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+
+    Runner runner_;
+    DelayedCalls& delayed_;
+    HWND window_ = nullptr;
+};
+
+}  // namespace lumivex::practice

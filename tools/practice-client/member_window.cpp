@@ -1,0 +1,27 @@
+#include "member_window.h"
+
+#include "desktop.h"
+
+namespace lumivex::practice {
+
+bool MemberWindow::Build(bool ignored) {
+    check_box_ = AddChild({"_AOL_Checkbox", "Ignore Member"}, {8, 8, 208, 30});
+    const bool built = check_box_ && AddChild({"_AOL_Static", member_}, {8, 36, 208, 58}) &&
+                       AddChild({"_AOL_Glyph", ""}, {216, 8, 264, 56}) &&
+                       AddChild({"_AOL_Icon", "Send Message"}, {8, 66, 128, 92}) &&
+                       AddChild({"_AOL_Icon", "Get Profile"}, {136, 66, 256, 92});
+    if (!built)
+        return false;
+    ::SendMessageA(check_box_, BM_SETCHECK, ignored ? BST_CHECKED : BST_UNCHECKED, 0);
+    return true;
+}
+
+bool MemberWindow::OnCommand(HWND control, WORD code) {
+    if (control != check_box_ || code != BN_CLICKED)
+        return false;
+    const bool ignored = ::SendMessageA(check_box_, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    desktop().SetIgnored(member_, ignored);
+    return true;
+}
+
+}  // namespace lumivex::practice

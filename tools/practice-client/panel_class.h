@@ -1,0 +1,12 @@
+#pragma once
+#include <windows.h>
+
+namespace lumivex::practice {
+
+// Registers (once per process) a plain window class of this name that paints its text
+// in a frame and tells its parent about a click with WM_COMMAND / BN_CLICKED. The
+// client's icons, statics, glyphs and toolbar are such panels, and so is any class a
+// scenario names that the window system does not know. False when it cannot.
+bool EnsurePanelClass(HINSTANCE instance, const char* class_name);
+
+}  // namespace lumivex::practice
