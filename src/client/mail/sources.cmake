@@ -1,0 +1,3 @@
+# Mail and account tools: append this folder's sources.
+list(APPEND LUMIVEX_CLIENT_SOURCES
+)

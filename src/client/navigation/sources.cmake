@@ -1,0 +1,3 @@
+# Navigation and chat-room tools: append this folder's sources.
+list(APPEND LUMIVEX_CLIENT_SOURCES
+)
