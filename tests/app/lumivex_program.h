@@ -1,0 +1,66 @@
+#pragma once
+// Drives lumivex.exe from a test: starts it as a process of its own, finds its windows
+// by class and presses its controls with messages, as a user's clicks and keys would.
+#include <windows.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/twips_layout.h"
+
+namespace lumivex::test_support {
+
+using namespace std::chrono_literals;
+
+// Waits, sleeping in the message queue between looks, until `done` is true; false at
+// the bound.
+bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds bound = 5000ms);
+
+class LumivexProgram {
+  public:
+    static constexpr std::chrono::milliseconds kStartBound{20000};
+
+    // Starts lumivex.exe and waits for its splash to be shown; nullptr (and a test
+    // failure) when it does not come up.
+    static std::unique_ptr<LumivexProgram> Start();
+    ~LumivexProgram();  // ends the program by force if it is still running
+    LumivexProgram(const LumivexProgram&) = delete;
+    LumivexProgram& operator=(const LumivexProgram&) = delete;
+
+    // The program's top-level window of the class; nullptr when it has none.
+    HWND TopLevelWindow(const char* class_name) const;
+    HWND Splash() const;
+    HWND MainWindow() const;
+    // Waits for the main window to exist and be shown; nullptr at the bound.
+    HWND WaitForMainWindow(std::chrono::milliseconds bound = 5000ms) const;
+
+    // The exit status once the program has ended; std::nullopt while it runs at the bound.
+    std::optional<DWORD> WaitForExit(std::chrono::milliseconds bound) const;
+    bool Running() const;
+    DWORD process_id() const { return process_id_; }
+
+  private:
+    LumivexProgram(HANDLE process, DWORD process_id) : process_(process), process_id_(process_id) {}
+    HANDLE process_;
+    DWORD process_id_;
+};
+
+// A click as the mouse makes it: button down and up at the window's top-left, posted.
+void PostClick(HWND window);
+// Sends and waits for the answer (bounded); the answer, 0 when it was not delivered.
+LRESULT SendBounded(HWND window, UINT message, WPARAM wparam = 0, LPARAM lparam = 0);
+// A window's text through WM_GETTEXT, and setting it through WM_SETTEXT.
+std::string ReadText(HWND window);
+void WriteText(HWND window, const std::string& text);
+// Lets a bar's thumb go at `position`, as a drag of the thumb ends.
+void DropThumbAt(HWND form, HWND bar, int position);
+// The child's place inside its parent's client area, in pixels.
+PixelBox PlaceInParent(HWND child);
+// The screen's pixels per inch.
+int ScreenPixelsPerInchX();
+int ScreenPixelsPerInchY();
+
+}  // namespace lumivex::test_support

@@ -1,0 +1,206 @@
+// lumivex.exe's main window from the outside: its layout, its bars and previews, the
+// send button and Enter, and its three title labels.
+#include "app/main_window.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "app/announcement_lines.h"
+#include "app/date_phrase.h"
+#include "app/form_layouts.h"
+#include "fade/announcement_fade.h"
+#include "fade/four_color_fade.h"
+#include "lumivex_program.h"
+#include "support/practice_client_fixture.h"
+
+namespace lumivex {
+namespace {
+
+using namespace std::chrono_literals;
+using test_support::LumivexProgram;
+using test_support::ReadText;
+using test_support::SendBounded;
+
+constexpr ColorValue kButtonFace = static_cast<ColorValue>(0x8000000Fu);
+
+// The program started and clicked past its splash, with a chat room open in the client.
+class MainWindow : public test_support::PracticeClientTest {
+  protected:
+    void SetUp() override {
+        test_support::PracticeClientTest::SetUp();
+        client().SignOn("Some Member");
+        ASSERT_NE(client().OpenRoom("Town Square"), nullptr);
+        program_ = LumivexProgram::Start();
+        ASSERT_NE(program_, nullptr);
+        test_support::PostClick(program_->Splash());
+        form_ = program_->WaitForMainWindow(5s);
+        ASSERT_NE(form_, nullptr);
+        // The two load announcements are in; what follows is this test's.
+        ASSERT_TRUE(test_support::WaitUntil([&] { return client().Records("chat").size() == 2; }));
+        announcements_ = 2;
+    }
+
+    HWND Control(std::string_view name) const { return ::GetDlgItem(form_, Form1ControlId(name)); }
+    ColorValue PreviewColor(std::string_view name) const {
+        return static_cast<ColorValue>(::GetWindowLongPtrA(Control(name), 0));
+    }
+    void MoveBar(std::string_view name, int position) const {
+        test_support::DropThumbAt(form_, Control(name), position);
+    }
+    void PressSend() const { SendBounded(Control("Command1"), BM_CLICK); }
+    // The chat lines the room received after the load announcements, waiting (bounded)
+    // for `count` of them.
+    std::vector<std::string> RoomLines(std::size_t count) const {
+        test_support::WaitUntil(
+            [&] { return client().Records("chat").size() >= announcements_ + count; });
+        std::vector<std::string> lines;
+        for (const auto& record : client().Records("chat"))
+            lines.push_back(record.Field("text"));
+        lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(announcements_));
+        return lines;
+    }
+
+    std::unique_ptr<LumivexProgram> program_;
+    HWND form_ = nullptr;
+    std::size_t announcements_ = 0;
+};
+
+const char* ClassOf(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::kLabel:
+            return "LumivexLabel";
+        case ControlKind::kScrollBar:
+            return "ScrollBar";
+        case ControlKind::kPreviewBox:
+            return "LumivexPreview";
+        case ControlKind::kOptionButton:
+        case ControlKind::kPushButton:
+            return "Button";
+        case ControlKind::kTextBox:
+            return "Edit";
+    }
+    return "";
+}
+
+TEST_F(MainWindow, EveryControlSitsWhereTheLayoutPutsItWithItsText) {
+    const int ppi_x = test_support::ScreenPixelsPerInchX();
+    const int ppi_y = test_support::ScreenPixelsPerInchY();
+    RECT r{};
+    ::GetWindowRect(form_, &r);
+    EXPECT_EQ(r.right - r.left, TwipsToPixels(2730, ppi_x));
+    EXPECT_EQ(r.bottom - r.top, TwipsToPixels(2895, ppi_y));
+    EXPECT_EQ(ReadText(form_), "Lumivex");
+    for (const ControlLayout& c : kForm1Controls) {
+        SCOPED_TRACE(c.name);
+        const HWND control = Control(c.name);
+        ASSERT_NE(control, nullptr);
+        char class_name[64] = {};
+        ::GetClassNameA(control, class_name, sizeof class_name);
+        EXPECT_STRCASEEQ(class_name, ClassOf(c.kind));
+        EXPECT_EQ(test_support::PlaceInParent(control), ToPixels(c.place, ppi_x, ppi_y));
+        if (c.kind != ControlKind::kScrollBar && c.kind != ControlKind::kPreviewBox) {
+            EXPECT_EQ(ReadText(control), c.text);
+        }
+    }
+    // "normal" is selected, and only it.
+    for (const char* option : {"Option1", "Option2", "Option3", "Option4", "Option5"}) {
+        EXPECT_EQ(SendBounded(Control(option), BM_GETCHECK),
+                  std::string_view(option) == "Option1" ? BST_CHECKED : BST_UNCHECKED)
+            << option;
+    }
+    const auto button_style = ::GetWindowLongPtrA(Control("Command1"), GWL_STYLE);
+    EXPECT_EQ(button_style & BS_TYPEMASK, BS_DEFPUSHBUTTON);
+}
+
+TEST_F(MainWindow, TabWalksTheControlsInTheFocusOrder) {
+    std::vector<std::string_view> order;
+    for (HWND child = ::GetWindow(form_, GW_CHILD); child != nullptr;
+         child = ::GetWindow(child, GW_HWNDNEXT)) {
+        if ((::GetWindowLongPtrA(child, GWL_STYLE) & WS_TABSTOP) == 0)
+            continue;
+        const ControlLayout* c = FindForm1ControlById(::GetDlgCtrlID(child));
+        ASSERT_NE(c, nullptr);
+        order.push_back(c->name);
+    }
+    EXPECT_TRUE(
+        std::equal(order.begin(), order.end(), kForm1FocusOrder.begin(), kForm1FocusOrder.end()));
+}
+
+TEST_F(MainWindow, ABarChangeRecomposesOnlyItsOwnPreview) {
+    for (const char* preview : {"color1", "color2", "color3", "color4"}) {
+        EXPECT_EQ(PreviewColor(preview), kButtonFace) << preview;
+    }
+    MoveBar("green3", 300);  // every position above 255 counts as 255
+    EXPECT_EQ(PreviewColor("color3"), 0x00FF00);
+    MoveBar("red3", 10);
+    EXPECT_EQ(PreviewColor("color3"), ComposeColor(10, 255, 0));
+    SendBounded(form_, WM_HSCROLL, SB_LINERIGHT, reinterpret_cast<LPARAM>(Control("blue2")));
+    EXPECT_EQ(PreviewColor("color2"), 0x010000);
+    SendBounded(form_, WM_HSCROLL, SB_RIGHT, reinterpret_cast<LPARAM>(Control("blue4")));
+    EXPECT_EQ(SendBounded(Control("blue4"), SBM_GETPOS), 32767);
+    EXPECT_EQ(PreviewColor("color4"), 0xFF0000);
+    // A request that moves nothing is no change: the preview keeps its reference.
+    SendBounded(form_, WM_HSCROLL, SB_LINELEFT, reinterpret_cast<LPARAM>(Control("red1")));
+    EXPECT_EQ(PreviewColor("color1"), kButtonFace);
+}
+
+TEST_F(MainWindow, SendPutsTheStyledFadeInTheRoomAndEmptiesTheTextBox) {
+    const int channels[4][3] = {{255, 0, 0}, {0, 200, 0}, {0, 0, 255}, {40, 50, 60}};
+    const char* bars[4][3] = {{"red1", "green1", "blue1"},
+                              {"red2", "green2", "blue2"},
+                              {"red3", "green3", "blue3"},
+                              {"red4", "green4", "blue4"}};
+    ColorValue colors[4];
+    for (int n = 0; n < 4; ++n) {
+        for (int c = 0; c < 3; ++c)
+            MoveBar(bars[n][c], channels[n][c]);
+        colors[n] = ComposeColor(channels[n][0], channels[n][1], channels[n][2]);
+    }
+    SendBounded(Control("Option2"), BM_CLICK);  // "bold"
+    EXPECT_EQ(SendBounded(Control("Option2"), BM_GETCHECK), BST_CHECKED);
+    EXPECT_EQ(SendBounded(Control("Option1"), BM_GETCHECK), BST_UNCHECKED);
+    test_support::WriteText(Control("Text1"), "hi");
+    PressSend();
+    const std::string hi = FadeFourColors(colors[0], colors[1], colors[2], colors[3], "hi", false);
+    ASSERT_EQ(RoomLines(1), std::vector<std::string>{"<b>" + hi + "</b>"});
+    EXPECT_EQ(ReadText(Control("Text1")), "");
+
+    // Enter in the empty text box presses send: the empty line in the style's tags.
+    ::PostMessageA(Control("Text1"), WM_KEYDOWN, VK_RETURN, 0);
+    ::PostMessageA(Control("Text1"), WM_KEYUP, VK_RETURN, 0);
+    EXPECT_EQ(RoomLines(2), (std::vector<std::string>{"<b>" + hi + "</b>", "<b></b>"}));
+}
+
+TEST_F(MainWindow, ASendBeforeAnyBarMovedFadesBetweenTheButtonFaceReferences) {
+    test_support::WriteText(Control("Text1"), "abc");
+    PressSend();
+    // "8000000F" splits into red 0F, green 00, blue 80.
+    const std::string expected = "<Font Color=#0F0080>a<Font Color=#0F0080>b<Font Color=#0F0080>c";
+    EXPECT_EQ(FadeFourColors(kButtonFace, kButtonFace, kButtonFace, kButtonFace, "abc", false),
+              expected);
+    EXPECT_EQ(RoomLines(1), std::vector<std::string>{expected});
+}
+
+TEST_F(MainWindow, TheXLabelAnnouncesAndEndsTheProgram) {
+    const std::string today = DatePhrase();
+    test_support::PostClick(Control("Label2"));
+    const auto exit_status = program_->WaitForExit(5s);
+    ASSERT_TRUE(exit_status.has_value()) << "still running";
+    EXPECT_EQ(*exit_status, 0u);
+    const std::vector<std::string> lines = RoomLines(2);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], AnnouncementMarkup(kCreditLine));
+    EXPECT_TRUE(lines[1] == AnnouncementMarkup(UnloadedByLine("Some Member", today)) ||
+                lines[1] == AnnouncementMarkup(UnloadedByLine("Some Member", DatePhrase())));
+}
+
+TEST_F(MainWindow, TheDashLabelMinimises) {
+    test_support::PostClick(Control("Label1"));
+    EXPECT_TRUE(test_support::WaitUntil([&] { return ::IsIconic(form_) != 0; }));
+}
+
+}  // namespace
+}  // namespace lumivex
