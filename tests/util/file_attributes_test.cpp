@@ -37,6 +37,7 @@ TEST(FileExists, FindsPlainFilesOnly) {
     const Case cases[] = {
         {"", false},
         {folder.Path("plain.txt"), true},
+        {folder.Path("PLAIN.TXT"), true},  // names match without regard to case
         {folder.Path("readonly.txt"), true},
         {folder.Path("missing.txt"), false},
         {folder.Path("hidden.txt"), false},

@@ -25,6 +25,7 @@ TEST(SettingsFile, ValuesComeBackUnderTheKeyInAnyCase) {
         {"Other", "ScreenName", "SCREENNAME", "another section"},
         {"Main", "Empty", "empty", ""},
         {"Main", "Spaces", "spaces", "a  b"},
+        {"Main", "Caf\xE9 Au Lait", "cAF\xE9 au lait", "accented key"},
     };
     for (const auto& c : cases)
         WriteSetting(c.section, c.written_key, c.value, file);
