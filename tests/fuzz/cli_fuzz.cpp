@@ -1,0 +1,19 @@
+// The command-line tool's argument parser and its HTML preview of markup.
+#include <string>
+#include <vector>
+
+#include "cli_options.h"
+#include "fuzz_input.h"
+#include "html_preview.h"
+
+using namespace lumivex;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::FuzzInput in(data, size);
+    std::vector<std::string> arguments;
+    const int count = in.Byte() % 8;
+    for (int i = 0; i < count; ++i) arguments.emplace_back(in.Field(24));
+    cli::ParseArguments(arguments);
+    cli::MarkupToHtml(in.Rest());
+    return 0;
+}
