@@ -197,6 +197,43 @@ TEST_F(MainWindow, TheXLabelAnnouncesAndEndsTheProgram) {
                 lines[1] == AnnouncementMarkup(UnloadedByLine("Some Member", DatePhrase())));
 }
 
+// The window follows the mouse once the title label has been clicked, until the next
+// click puts it down.
+TEST_F(MainWindow, TheTitleLabelDragsTheWindow) {
+    RECT before{};
+    ::GetWindowRect(form_, &before);
+    RECT label{};
+    ::GetWindowRect(Control("Label3"), &label);
+    const POINT start{(label.left + label.right) / 2, (label.top + label.bottom) / 2};
+    ::SetCursorPos(start.x, start.y);
+    test_support::PostClick(Control("Label3"));
+    ::Sleep(200);  // the move loop starts
+    const auto move_mouse = [](DWORD flags, int x, int y) {
+        INPUT input{};
+        input.type = INPUT_MOUSE;
+        input.mi.dx = x * 65535 / (::GetSystemMetrics(SM_CXSCREEN) - 1);
+        input.mi.dy = y * 65535 / (::GetSystemMetrics(SM_CYSCREEN) - 1);
+        input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE;
+        ::SendInput(1, &input, sizeof input);
+    };
+    for (int step = 1; step <= 4; ++step) {
+        move_mouse(MOUSEEVENTF_MOVE, start.x + 10 * step, start.y + 8 * step);
+        ::Sleep(50);
+    }
+    move_mouse(MOUSEEVENTF_LEFTDOWN, start.x + 40, start.y + 32);
+    move_mouse(MOUSEEVENTF_LEFTUP, start.x + 40, start.y + 32);
+    RECT after{};
+    EXPECT_TRUE(test_support::WaitUntil([&] {
+        ::GetWindowRect(form_, &after);
+        return after.left == before.left + 40 && after.top == before.top + 32;
+    })) << "moved to "
+        << after.left - before.left << ", " << after.top - before.top;
+    // The program goes on as before.
+    test_support::WriteText(Control("Text1"), "still here");
+    PressSend();
+    EXPECT_EQ(RoomLines(1).size(), 1u);
+}
+
 TEST_F(MainWindow, TheDashLabelMinimises) {
     test_support::PostClick(Control("Label1"));
     EXPECT_TRUE(test_support::WaitUntil([&] { return ::IsIconic(form_) != 0; }));
