@@ -1,0 +1,103 @@
+#include "fade/library/win32/keep_input_delivery.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <chrono>
+
+#include "chatlink/chat_room.h"
+#include "platform/window_messages.h"
+#include "support/practice_client_fixture.h"
+#include "util/window_text.h"
+
+namespace lumivex {
+namespace {
+
+using namespace std::chrono_literals;
+
+class KeepInputDelivery : public test_support::PracticeClientTest {
+  protected:
+    void SetUp() override {
+        test_support::PracticeClientTest::SetUp();
+        client().SignOn("Some Member");
+        room_ = client().OpenRoom("Town Square", {"Some Member"});
+        ASSERT_NE(room_, nullptr);
+    }
+    // What the user has typed and not sent.
+    void TypeIntoInputBox(std::string_view text) { SendSetText(ChatInputBox(room_), text); }
+    std::string InputBoxText() { return ReadControlText(ChatInputBox(room_)); }
+    std::vector<std::string> SentLines() {
+        std::vector<std::string> lines;
+        for (const auto& record : client().Records("chat"))
+            lines.push_back(record.Field("text"));
+        return lines;
+    }
+    WindowHandle room_ = nullptr;
+};
+
+TEST_F(KeepInputDelivery, HalfTypedInputSurvivesTheLine) {
+    TypeIntoInputBox("hel");
+    const auto result = SendChatLineKeepInput("hi");
+    EXPECT_TRUE(result.value);
+    EXPECT_FALSE(result.timed_out());
+    EXPECT_EQ(SentLines(), std::vector<std::string>{"hi"});
+    EXPECT_EQ(InputBoxText(), "hel");
+}
+
+TEST_F(KeepInputDelivery, EmptyInputBoxStaysEmpty) {
+    const auto result = SendChatLineKeepInput("<Font Color=#FF0000>\xE9t\xE9");
+    EXPECT_TRUE(result.value);
+    EXPECT_EQ(SentLines(), std::vector<std::string>{"<Font Color=#FF0000>\xE9t\xE9"});
+    EXPECT_EQ(InputBoxText(), "");
+}
+
+TEST_F(KeepInputDelivery, BoldLineWrapsTheLineAndKeepsTheInput) {
+    TypeIntoInputBox("still typing");
+    EXPECT_TRUE(SendBoldChatLine("loud").value);
+    EXPECT_TRUE(SendBoldChatLine("").value);
+    EXPECT_EQ(SentLines(), (std::vector<std::string>{"<b>loud</b>", "<b></b>"}));
+    EXPECT_EQ(InputBoxText(), "still typing");
+}
+
+TEST_F(KeepInputDelivery, NoRoomSendsNothingAndSaysSo) {
+    client().CloseWindow("Town Square");
+    const auto result = SendChatLineKeepInput("lost");
+    EXPECT_FALSE(result.value);
+    EXPECT_FALSE(result.timed_out());
+    EXPECT_TRUE(client().Records("chat").empty());
+}
+
+// CPU time this thread has used, in seconds.
+double ThreadCpuSeconds() {
+    FILETIME created, exited, kernel, user;
+    ::GetThreadTimes(::GetCurrentThread(), &created, &exited, &kernel, &user);
+    auto seconds = [](const FILETIME& t) {
+        return static_cast<double>((static_cast<unsigned long long>(t.dwHighDateTime) << 32) |
+                                   t.dwLowDateTime) /
+               1e7;
+    };
+    return seconds(kernel) + seconds(user);
+}
+
+TEST_F(KeepInputDelivery, AClientThatKeepsTheLineTimesOutRestingAndInputComesBack) {
+    client().KeepInputAfterEnter();
+    TypeIntoInputBox("hel");
+    const auto started = std::chrono::steady_clock::now();
+    const double cpu_before = ThreadCpuSeconds();
+    const auto result = SendChatLineKeepInput("hi", WaitLimit{1000ms});
+    const double cpu_used = ThreadCpuSeconds() - cpu_before;
+    const auto took = std::chrono::steady_clock::now() - started;
+
+    EXPECT_TRUE(result.value);
+    EXPECT_TRUE(result.timed_out());
+    EXPECT_GE(took, 1000ms);
+    EXPECT_LT(took, 5000ms);
+    // A wait that looked at the box without resting used about 0.25 s of this thread's
+    // time per second here (the rest goes in the client's answers); resting uses next to none.
+    EXPECT_LT(cpu_used, 0.1) << "the wait must rest in the message queue, not spin";
+    EXPECT_EQ(SentLines(), std::vector<std::string>{"hi"});
+    EXPECT_EQ(InputBoxText(), "hel");  // put back over the line the client kept
+}
+
+}  // namespace
+}  // namespace lumivex
