@@ -1,0 +1,76 @@
+#include "client/mail/shared_steps.h"
+
+#include "chatlink/captions.h"
+#include "chatlink/client_tree.h"
+#include "platform/window_lookup.h"
+#include "platform/window_messages.h"
+
+namespace lumivex {
+namespace {
+
+// Posting to nullptr would put the message into this program's own queue.
+bool PostPair(WindowHandle window, Message first, Message second, std::uintptr_t wparam) {
+    if (window == nullptr)
+        return false;
+    const bool down = PostToWindow(window, first, wparam, 0);
+    const bool up = PostToWindow(window, second, wparam, 0);
+    return down && up;
+}
+
+bool SendPair(WindowHandle window, Message first, Message second, std::uintptr_t wparam) {
+    const bool down = static_cast<bool>(SendToWindow(window, first, wparam, 0));
+    const bool up = static_cast<bool>(SendToWindow(window, second, wparam, 0));
+    return down && up;
+}
+
+std::uintptr_t KeyCode(VirtualKey key) {
+    return static_cast<std::uintptr_t>(key);
+}
+
+}  // namespace
+
+WindowHandle NthChild(WindowHandle parent, const char* class_name, int n) {
+    WindowHandle found = nullptr;
+    for (int i = 1; i <= n; ++i) {
+        found = FindChildWindow(parent, found, class_name);
+        if (found == nullptr)
+            return nullptr;  // a lookup "after nothing" would start again at the first
+    }
+    return found;
+}
+
+bool PostedClick(WindowHandle control) {
+    return PostPair(control, Message::kLButtonDown, Message::kLButtonUp, 0);
+}
+
+bool SentClick(WindowHandle control) {
+    return SendPair(control, Message::kLButtonDown, Message::kLButtonUp, 0);
+}
+
+bool PostedKeyPress(WindowHandle window, VirtualKey key) {
+    return PostPair(window, Message::kKeyDown, Message::kKeyUp, KeyCode(key));
+}
+
+bool SentKeyPress(WindowHandle window, VirtualKey key) {
+    return SendPair(window, Message::kKeyDown, Message::kKeyUp, KeyCode(key));
+}
+
+WindowHandle FindDocumentWindowByCaption(std::string_view caption) {
+    for (WindowHandle document = FirstDocumentWindow(); document != nullptr;
+         document = NextDocumentWindow(document)) {
+        if (ReadWindowCaption(document) == caption)
+            return document;
+    }
+    return nullptr;
+}
+
+WindowHandle FindTopLevelWindowByCaption(const char* class_name, std::string_view caption) {
+    for (WindowHandle window = FindChildWindow(nullptr, nullptr, class_name); window != nullptr;
+         window = FindChildWindow(nullptr, window, class_name)) {
+        if (ReadWindowCaption(window) == caption)
+            return window;
+    }
+    return nullptr;
+}
+
+}  // namespace lumivex

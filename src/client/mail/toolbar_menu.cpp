@@ -1,0 +1,97 @@
+#include "client/mail/toolbar_menu.h"
+
+#include <thread>
+
+#include "chatlink/client_tree.h"
+#include "client/mail/client_classes.h"
+#include "platform/window_geometry.h"
+#include "platform/window_lookup.h"
+#include "util/rounding.h"
+
+namespace lumivex {
+namespace {
+
+// The pop-up menu once the window system shows it; nullptr before.
+WindowHandle ShownPopupMenu() {
+    const WindowHandle menu = FindTopLevelWindow(kPopupMenuClass);
+    return IsWindowShown(menu) ? menu : nullptr;
+}
+
+// Looks again and again, resting briefly between looks but not handling this program's
+// messages, until a pop-up menu shows or the limit passes.
+WindowHandle WaitForShownPopupMenu(WaitLimit limit) {
+    const Deadline deadline(limit);
+    while (true) {
+        if (const WindowHandle menu = ShownPopupMenu())
+            return menu;
+        if (deadline.expired())
+            return nullptr;
+        std::this_thread::sleep_for(std::min(kMenuWaitRest, deadline.remaining()));
+    }
+}
+
+// Puts the pointer back where it was when this object was made, however the caller ends.
+class PointerRestorer {
+  public:
+    PointerRestorer() : saved_(ReadPointerPosition()) {}
+    ~PointerRestorer() {
+        if (saved_)
+            MovePointerTo(*saved_);
+    }
+    PointerRestorer(const PointerRestorer&) = delete;
+    PointerRestorer& operator=(const PointerRestorer&) = delete;
+
+  private:
+    std::optional<ScreenPoint> saved_;
+};
+
+}  // namespace
+
+WindowHandle LocateToolbarStrip() {
+    const WindowHandle main = FindTopLevelWindow(kMainWindowClass);
+    const WindowHandle toolbar = main ? FindChildWindow(main, nullptr, kToolbarClass) : nullptr;
+    return toolbar ? FindChildWindow(toolbar, nullptr, kToolbarStripClass) : nullptr;
+}
+
+WindowHandle ToolbarIcon(int n) {
+    const WindowHandle strip = LocateToolbarStrip();
+    return strip ? NthChild(strip, kIconClass, n) : nullptr;
+}
+
+ScreenPoint PointerParkingPoint() {
+    return {static_cast<int>(RoundHalfEven(PixelsToTwipsX(ScreenWidthPixels()))),
+            static_cast<int>(RoundHalfEven(PixelsToTwipsY(ScreenHeightPixels())))};
+}
+
+Completion ChooseToolbarMenuEntry(int icon, const std::vector<VirtualKey>& keys, WaitLimit limit) {
+    const WindowHandle icon_window = ToolbarIcon(icon);
+    const PointerRestorer restorer;
+    MovePointerTo(PointerParkingPoint());
+    if (!PostedClick(icon_window))
+        return Completion::kTimedOut;  // no icon to click: no menu can ever show
+    const WindowHandle menu = WaitForShownPopupMenu(limit);
+    if (menu == nullptr)
+        return Completion::kTimedOut;
+    for (const VirtualKey key : keys)
+        PostedKeyPress(menu, key);
+    PostedKeyPress(menu, VirtualKey::kReturn);
+    return Completion::kCompleted;
+}
+
+Completion PickThirdIconDown2(WaitLimit limit) {
+    return ChooseToolbarMenuEntry(3, {VirtualKey::kDown, VirtualKey::kDown}, limit);
+}
+
+Completion PickThirdIconDown4(WaitLimit limit) {
+    return ChooseToolbarMenuEntry(3, std::vector<VirtualKey>(4, VirtualKey::kDown), limit);
+}
+
+Completion PickThirdIconDown5(WaitLimit limit) {
+    return ChooseToolbarMenuEntry(3, std::vector<VirtualKey>(5, VirtualKey::kDown), limit);
+}
+
+Completion PickThirdIconUpRight(WaitLimit limit) {
+    return ChooseToolbarMenuEntry(3, {VirtualKey::kUp, VirtualKey::kRight}, limit);
+}
+
+}  // namespace lumivex
