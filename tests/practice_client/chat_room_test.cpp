@@ -7,25 +7,9 @@
 namespace lumivex::test_support {
 namespace {
 
-using ChatRoom = PracticeClientTest;
+using PracticeChatRoom = PracticeClientTest;
 
-// What the system does to send a line: set the room's second "RICHCNTL", then Enter.
-void TypeLine(HWND room, const std::string& line) {
-    HWND conversation = ::FindWindowExA(room, nullptr, "RICHCNTL", nullptr);
-    HWND input = ::FindWindowExA(room, conversation, "RICHCNTL", nullptr);
-    ASSERT_NE(input, nullptr);
-    ::SendMessageA(input, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(line.c_str()));
-    ::SendMessageA(input, WM_CHAR, 13, 0);
-}
-
-HWND Conversation(HWND room) {
-    return ::FindWindowExA(room, nullptr, "RICHCNTL", nullptr);
-}
-HWND Input(HWND room) {
-    return ::FindWindowExA(room, Conversation(room), "RICHCNTL", nullptr);
-}
-
-TEST_F(ChatRoom, EnterSendsTheLineWithEveryHighByteIntact) {
+TEST_F(PracticeChatRoom, EnterSendsTheLineWithEveryHighByteIntact) {
     client().SignOn("Some Member");
     HWND room = client().OpenRoom("Town Square");
     std::string line = "<b>high:";
@@ -40,13 +24,13 @@ TEST_F(ChatRoom, EnterSendsTheLineWithEveryHighByteIntact) {
     EXPECT_EQ(chats[0].Field("room"), "Town Square");
     // The conversation shows the line rendered: the tag is gone, the bytes are there.
     EXPECT_EQ(TextOf(Conversation(room)), "Some Member:\t" + line.substr(3));
-    EXPECT_EQ(TextOf(Input(room)), "");
+    EXPECT_EQ(TextOf(InputBox(room)), "");
 }
 
-TEST_F(ChatRoom, SetTextReplacesAndLinesFollowEachOther) {
+TEST_F(PracticeChatRoom, SetTextReplacesAndLinesFollowEachOther) {
     client().SignOn("Ann");
     HWND room = client().OpenRoom("Town Square");
-    ::SendMessageA(Input(room), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("first draft"));
+    ::SendMessageA(InputBox(room), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("first draft"));
     TypeLine(room, "one");
     TypeLine(room, "");
     TypeLine(room, "<Font Color=#FF0000>t<Font Color=#0000FF>wo");

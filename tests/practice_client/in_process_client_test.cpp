@@ -6,10 +6,10 @@
 namespace lumivex::test_support {
 namespace {
 
-using InProcessClient = InProcessPracticeClientTest;
+using PracticeInProcess = InProcessPracticeClientTest;
 
 // Hosted on a thread of this process, the client's menus can be read here.
-TEST_F(InProcessClient, MenusCanBeReadAndChatLinesAreRecorded) {
+TEST_F(PracticeInProcess, MenusCanBeReadAndChatLinesAreRecorded) {
     HWND frame = ::FindWindowA("AOL Frame25", nullptr);
     ASSERT_EQ(frame, client().MainWindow());
     DWORD process = 0;

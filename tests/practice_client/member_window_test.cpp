@@ -8,49 +8,9 @@ namespace lumivex::test_support {
 namespace {
 
 using ::testing::ElementsAre;
-using MemberWindow = PracticeClientTest;
+using PracticeMemberWindow = PracticeClientTest;
 
-HWND PeopleList(HWND room) {
-    return ::FindWindowExA(room, nullptr, "_AOL_Listbox", nullptr);
-}
-
-// What the ignore operations do: select the entry, post a double click.
-void DoubleClickEntry(HWND room, int index) {
-    ::SendMessageA(PeopleList(room), LB_SETCURSEL, static_cast<WPARAM>(index), 0);
-    ::PostMessageA(PeopleList(room), WM_LBUTTONDBLCLK, 0, 0);
-}
-
-// The first document window with a check box, a static, a glyph and two icons.
-HWND FindMemberWindow() {
-    for (HWND document = ::FindWindowExA(MdiArea(), nullptr, "AOL Child", nullptr); document;
-         document = ::FindWindowExA(MdiArea(), document, "AOL Child", nullptr)) {
-        HWND icon = ::FindWindowExA(document, nullptr, "_AOL_Icon", nullptr);
-        if (::FindWindowExA(document, nullptr, "_AOL_Checkbox", nullptr) &&
-            ::FindWindowExA(document, nullptr, "_AOL_Static", nullptr) &&
-            ::FindWindowExA(document, nullptr, "_AOL_Glyph", nullptr) && icon &&
-            ::FindWindowExA(document, icon, "_AOL_Icon", nullptr)) {
-            return document;
-        }
-    }
-    return nullptr;
-}
-
-HWND WaitForMemberWindow(std::chrono::milliseconds bound) {
-    const auto deadline = std::chrono::steady_clock::now() + bound;
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (HWND window = FindMemberWindow())
-            return window;
-        ::Sleep(5);
-    }
-    return FindMemberWindow();
-}
-
-void PostedClick(HWND control) {
-    ::PostMessageA(control, WM_LBUTTONDOWN, 0, 0);
-    ::PostMessageA(control, WM_LBUTTONUP, 0, 0);
-}
-
-TEST_F(MemberWindow, DoubleClickOpensTheSelectedMembersWindowFirstInChildOrder) {
+TEST_F(PracticeMemberWindow, DoubleClickOpensTheSelectedMembersWindowFirstInChildOrder) {
     client().SignOn("Me");
     HWND room = client().OpenRoom("Town Square", {"Me", "Bob", "Ann"});
     EXPECT_EQ(FindMemberWindow(), nullptr) << "neither room nor welcome window passes as one";
@@ -65,7 +25,7 @@ TEST_F(MemberWindow, DoubleClickOpensTheSelectedMembersWindowFirstInChildOrder) 
     EXPECT_EQ(client().Records("member_window").at(0).Field("member"), "Bob");
 }
 
-TEST_F(MemberWindow, PostedClicksToggleTheIgnoreMarkWhichOutlivesTheWindow) {
+TEST_F(PracticeMemberWindow, PostedClicksToggleTheIgnoreMarkWhichOutlivesTheWindow) {
     HWND room = client().OpenRoom("Town Square", {"Bob", "Ann"});
     DoubleClickEntry(room, 0);
     HWND member = WaitForMemberWindow(std::chrono::seconds(5));

@@ -10,7 +10,7 @@
 namespace lumivex::test_support {
 namespace {
 
-using PeopleMemory = PracticeClientTest;
+using PracticePeopleMemory = PracticeClientTest;
 
 // Reads the client's memory as the member-list reader does: the entry's item data is a
 // 32-bit address; 4 bytes at +24 give the name block; 16 bytes at block + 6 the name.
@@ -58,7 +58,7 @@ std::uint32_t ItemData(HWND list, int index) {
     return static_cast<std::uint32_t>(data);
 }
 
-TEST_F(PeopleMemory, NamesReadBackThroughTheRecordsFromAnotherProcess) {
+TEST_F(PracticePeopleMemory, NamesReadBackThroughTheRecordsFromAnotherProcess) {
     const std::string fifteen = "Fifteen Chars15";
     const std::string sixteen = "Sixteen Chars 16";
     const std::string longer = "Much Longer Than Sixteen";
@@ -79,7 +79,7 @@ TEST_F(PeopleMemory, NamesReadBackThroughTheRecordsFromAnotherProcess) {
                                               longer.substr(0, 16)));
 }
 
-TEST_F(PeopleMemory, OnlyTheGivenOffsetsHoldTheName) {
+TEST_F(PracticePeopleMemory, OnlyTheGivenOffsetsHoldTheName) {
     HWND room = client().OpenRoom("Town Square", {"Bob"});
     HWND list = ::FindWindowExA(room, nullptr, "_AOL_Listbox", nullptr);
     DWORD process = 0;
@@ -98,7 +98,7 @@ TEST_F(PeopleMemory, OnlyTheGivenOffsetsHoldTheName) {
     EXPECT_NE(block[10], 0);
 }
 
-TEST_F(PeopleMemory, SetPeopleReplacesTheEntries) {
+TEST_F(PracticePeopleMemory, SetPeopleReplacesTheEntries) {
     HWND room = client().OpenRoom("Town Square", {"Bob", "Ann"});
     client().OpenRoom("Other Room", {"Zed"});
     ASSERT_TRUE(client().SetPeople("Town Square", {"Carl"}));

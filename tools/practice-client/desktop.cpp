@@ -151,12 +151,10 @@ void Desktop::CloseAllDocuments() {
 void Desktop::OpenSample(const std::string& name) {
     // The welcome window stands beside the room, so a person sees both.
     HWND welcome = SignOn(name);
-    if (welcome != nullptr)
+    if (welcome != nullptr) {
         ::SetWindowPos(welcome, nullptr, 620, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    HWND room =
-        OpenRoom("Lumivex Lounge", {name, "Bob", "Ann Marie", "Zo\xEB", "LongScreenName1234"});
-    if (room != nullptr)
-        ::SendMessageA(mdi_client(), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(room), 0);
+    }
+    OpenRoom("Lumivex Lounge", {name, "Bob", "Ann Marie", "Zo\xEB", "LongScreenName1234"});
 }
 
 void Desktop::Reset() {
