@@ -1,0 +1,66 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "util/wait_limit.h"
+
+namespace lumivex {
+
+// A client mail list as the clean-up sweeps work it. The operations on the client's
+// windows stand behind this; tests put a list of their own in its place.
+class SweptMailList {
+  public:
+    virtual ~SweptMailList() = default;
+    // The number of rows the list holds now.
+    virtual int CurrentCount() = 0;
+    // A row's sender and subject, read as the list's readers read them: empty text for
+    // a row past the list's current end.
+    virtual std::string Sender(int row) = 0;
+    virtual std::string Subject(int row) = 0;
+    // Selects the row and presses the window's delete icon, handling this program's
+    // pending messages after each. False when a message did not reach the client.
+    virtual bool PressDelete(int row) = 0;
+    // Handles this program's pending window messages.
+    virtual void Pump() = 0;
+};
+
+// A press of the delete icon that leaves the list as long as it was is tried this many
+// times on the same row; then the sweep stops there.
+inline constexpr int kDeleteAttempts = 3;
+
+// Why a sweep stopped before its end.
+enum class SweepStop {
+    kNone,           // it ran to its end
+    kDeleteRefused,  // the client kept the row through every attempt
+    kClientGone,     // a press did not reach the client (window gone, client hung)
+};
+
+// What a sweep did. With completion kTimedOut the sweep stopped at its limit.
+struct SweepReport {
+    int deleted = 0;
+    SweepStop stop = SweepStop::kNone;
+    int stop_row = -1;  // the row it stopped at, -1 when it ran to its end
+};
+
+// Which rows a sweep by sender deletes.
+enum class SenderSweep {
+    kDeleteFrom,    // rows from the named sender
+    kKeepOnlyFrom,  // rows from anyone else; the sweep ends at the first empty sender
+};
+
+// Walks rows 0 to count - 1 (the count read once by the caller). A row within the
+// list's current rows whose sender is to go (IsSender) is deleted, and the same row
+// number is examined again, as the row behind it has moved up. Stops at the deadline.
+Waited<SweepReport> SweepBySender(SweptMailList& list, int count, std::string_view name,
+                                  SenderSweep kind, const Deadline& deadline);
+
+// For every row i from 0 to count - 2 (until a row with an empty sender), compares each
+// later row j with it and deletes j when it is a duplicate (IsDuplicateMail), examining
+// row j again after a deletion. Of every group of equal rows the first stays. `comparing`
+// (may be empty) hears of every pair before it is compared. Stops at the deadline.
+Waited<SweepReport> SweepDuplicates(SweptMailList& list, int count,
+                                    const std::function<void(int i, int j)>& comparing,
+                                    const Deadline& deadline);
+
+}  // namespace lumivex
