@@ -5,3 +5,13 @@ list(APPEND LUMIVEX_CLIENT_SOURCES
 list(APPEND LUMIVEX_CLIENT_CORE_SOURCES
   navigation/instant_message_text.cpp
 )
+# Member list, ignoring, keywords and menu commands.
+list(APPEND LUMIVEX_CLIENT_SOURCES
+)
+list(APPEND LUMIVEX_CLIENT_CORE_SOURCES
+  navigation/member_record.cpp
+  navigation/member_matching.cpp
+  navigation/bold_initials.cpp
+  navigation/keyword_links.cpp
+  navigation/menu_text_match.cpp
+)
