@@ -57,6 +57,22 @@ std::optional<Command> ParseCommand(const std::string& name) {
 
 ParseResult Fail(std::string message) { return ParseResult{std::nullopt, std::move(message)}; }
 
+std::optional<int> ParseRow(const std::optional<std::string>& text, int last) {
+    if (!text || text->empty() || text->size() > 3) return std::nullopt;
+    int row = 0;
+    for (char c : *text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        row = row * 10 + (c - '0');
+    }
+    if (row < 1 || row > last) return std::nullopt;
+    return row;
+}
+
+bool IsPaletteName(const std::string& name) {
+    return name == "yellow" || name == "red" || name == "grey" || name == "blue" ||
+           name == "green";
+}
+
 }  // namespace
 
 std::vector<ColorValue> DefaultColors() {
@@ -146,6 +162,24 @@ ParseResult ParseArguments(const std::vector<std::string>& arguments) {
             const auto colors = ParseColorList(*value, error);
             if (!colors) return Fail(error);
             options.colors = *colors;
+        } else if (arg == "--preset" || arg == "--two-tone") {
+            const bool preset = arg == "--preset";
+            const auto row = ParseRow(value_of(arg), preset ? 63 : 7);
+            if (!row) return Fail(arg + (preset ? " needs a row from 1 to 63" : " needs a row from 1 to 7"));
+            if (options.fade != FadeKind::kColors) return Fail("choose one fade at a time");
+            options.fade = preset ? FadeKind::kPreset : FadeKind::kTwoTone;
+            options.row = *row;
+        } else if (arg == "--palette") {
+            const auto value = value_of(arg);
+            if (!value || !IsPaletteName(*value)) {
+                return Fail("--palette needs one of yellow, red, grey, blue, green");
+            }
+            if (options.fade != FadeKind::kColors) return Fail("choose one fade at a time");
+            options.fade = FadeKind::kPalette;
+            options.palette = *value;
+        } else if (arg == "--wavy-text") {
+            if (options.fade != FadeKind::kColors) return Fail("choose one fade at a time");
+            options.fade = FadeKind::kWavyText;
         } else if (arg == "--style") {
             const auto value = value_of(arg);
             const auto style = value ? ParseStyle(*value) : std::nullopt;
@@ -173,11 +207,12 @@ ParseResult ParseArguments(const std::vector<std::string>& arguments) {
     }
 
     const bool fades = options.command == Command::kFade || options.command == Command::kSend;
-    if (!fades && (!options.colors.empty() || options.wavy || options.style != Style::kNormal)) {
-        return Fail("--colors, --wavy and --style belong to fade and send");
+    if (!fades && (!options.colors.empty() || options.wavy || options.style != Style::kNormal ||
+                   options.fade != FadeKind::kColors)) {
+        return Fail("fade options (--colors, --wavy, --style, --preset ...) belong to fade and send");
     }
-    if (fades && !options.colors.empty() && options.colors.size() != 4) {
-        return Fail("--colors needs exactly four colours");
+    if (options.fade != FadeKind::kColors && (!options.colors.empty() || options.wavy)) {
+        return Fail("--colors and --wavy go with the colour fade, not with a fixed fade");
     }
     if (options.colors.empty()) options.colors = DefaultColors();
 

@@ -11,6 +11,9 @@ enum class Command { kHelp, kFade, kAnnounce, kSend, kText };
 
 enum class Style { kNormal, kBold, kItalic, kUnderline, kStrike };
 
+// Which fade builds the line: the user's colours, or one of the library's fixed fades.
+enum class FadeKind { kColors, kPreset, kPalette, kTwoTone, kWavyText };
+
 // How text crosses the tool's boundary: UTF-8 terminals are converted to and from
 // Windows-1252; a Windows-1252 stream passes unchanged.
 enum class Encoding { kUtf8, kWindows1252 };
@@ -18,7 +21,10 @@ enum class Encoding { kUtf8, kWindows1252 };
 struct Options {
     Command command = Command::kHelp;
     bool help = false;                 // --help after a command: that command's help
+    FadeKind fade = FadeKind::kColors;
     std::vector<ColorValue> colors;    // in the order given
+    int row = 0;                       // --preset or --two-tone row
+    std::string palette;               // --palette name
     bool wavy = false;
     Style style = Style::kNormal;
     std::optional<std::string> html_path;

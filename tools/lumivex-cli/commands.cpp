@@ -8,12 +8,17 @@
 
 #include "fade/announcement_fade.h"
 #include "fade/four_color_fade.h"
+#include "fade/library/fixed_count_fades.h"
+#include "fade/library/many_color_fade.h"
+#include "fade/library/palette_fades.h"
+#include "fade/library/preset_fades.h"
+#include "fade/library/two_tone_fades.h"
 #include "html_preview.h"
 #include "line_stream.h"
 #include "text/text_operations.h"
 #include "terminal_text.h"
 #ifdef _WIN32
-#include "chatlink/chat_room.h"
+#include "fade/library/win32/fade_deliveries.h"
 #endif
 
 namespace lumivex::cli {
@@ -66,16 +71,46 @@ int PrintMarkup(const Options& options, const MarkupBuilder& build) {
 
 }  // namespace
 
-std::string FadedLine(const Options& options, std::string_view text) {
-    const auto& c = options.colors;
-    std::string line = OpeningTag(options.style);
-    line += FadeFourColors(c[0], c[1], c[2], c[3], text, options.wavy);
-    line += ClosingTag(options.style);
+namespace {
+
+// The colour fade of as many colours as were given: the members of two, three, four,
+// five and ten colours, the many-colour fade for every other count.
+FadedText FadeColors(const std::vector<ColorValue>& c, std::string_view text, bool wavy) {
+    switch (c.size()) {
+        case 2: return FadeTwoColors(c[0], c[1], text, wavy);
+        case 3: return FadeThreeColors(c[0], c[1], c[2], text, wavy);
+        case 4: return FadeFourColors(c[0], c[1], c[2], c[3], text, wavy);
+        case 5: return FadeFiveColors(c[0], c[1], c[2], c[3], c[4], text, wavy);
+        case 10:
+            return FadeTenColors(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9], text,
+                                 wavy);
+        default: return FadeManyColors(static_cast<int>(c.size()), c, text, wavy);
+    }
+}
+
+DeliverableLine BuildFade(const Options& options, std::string_view text) {
+    switch (options.fade) {
+        case FadeKind::kPreset: return BuildPresetFade(options.row, text).value_or(DeliverableLine{});
+        case FadeKind::kTwoTone: return BuildTwoToneFade(options.row, text).value_or(DeliverableLine{});
+        case FadeKind::kPalette:
+            return {BuildPaletteFade(*PaletteNamed(options.palette), text), LineDelivery::kChatLine};
+        case FadeKind::kWavyText: return {BuildWavyText(text), LineDelivery::kNone};
+        case FadeKind::kColors: break;
+    }
+    return {FadeColors(options.colors, text, options.wavy), LineDelivery::kChatLine};
+}
+
+}  // namespace
+
+DeliverableLine FadedLine(const Options& options, std::string_view text) {
+    DeliverableLine line = BuildFade(options, text);
+    line.markup = OpeningTag(options.style) + line.markup + ClosingTag(options.style);
     return line;
 }
 
 int RunFade(const Options& options) {
-    return PrintMarkup(options, [&](std::string_view text) { return FadedLine(options, text); });
+    return PrintMarkup(options,
+                       [&](std::string_view text) { return FadedLine(options, text).markup; });
 }
 
 int RunAnnounce(const Options& options) {
@@ -90,7 +125,22 @@ int RunSend(const Options& options) {
         Complain(error);
         return 1;
     }
-    if (!SendChatLine(FadedLine(options, *text))) {
+    if (options.fade == FadeKind::kWavyText) {
+        WavyText(*text);  // posts its fixed line; the wave itself is printed
+        std::printf("%s\n", BuildWavyText(*text).c_str());
+        return 0;
+    }
+    const DeliverableLine line = FadedLine(options, *text);
+    if (line.delivery == LineDelivery::kNone) {
+        Complain("this fade builds its line but does not send it (fade prints it)");
+        return 1;
+    }
+    const Waited<bool> sent = DeliverLine(line);
+    if (sent.timed_out()) {
+        Complain("the client did not take the line in time");
+        return 1;
+    }
+    if (!sent.value) {
         Complain("no chat room is open in the client (is the client running?)");
         return 1;
     }

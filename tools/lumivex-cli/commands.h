@@ -1,5 +1,6 @@
 #pragma once
 #include "cli_options.h"
+#include "fade/library/line_delivery.h"
 
 namespace lumivex::cli {
 
@@ -9,7 +10,8 @@ int RunAnnounce(const Options& options);
 int RunSend(const Options& options);
 int RunText(const Options& options);
 
-// The line the main window would send: the style's tags around the four-colour fade.
-std::string FadedLine(const Options& options, std::string_view text);
+// The line that fade prints and send delivers: the style's tags around the chosen
+// fade's markup, with the way that fade delivers it.
+DeliverableLine FadedLine(const Options& options, std::string_view text);
 
 }  // namespace lumivex::cli
