@@ -88,9 +88,8 @@ float HexValue(std::string_view text) {
 
 ColorValue ChatColorToColorValue(std::string_view text) {
     if (!text.empty() && text.front() == '#') {
-        text.remove_prefix(1);
+        text = Right(text, 6);  // drops the "#" of a full colour; a short one keeps it
     }
-    text = Right(text, 6);
     std::string literal = "00";
     literal += Right(text, 2);
     literal += Middle(text, 2, 2);

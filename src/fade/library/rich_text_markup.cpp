@@ -77,7 +77,7 @@ bool ApplyTag(std::string_view body, RunFormat& format) {
         const std::string_view blue = digits.size() > 2 ? digits.substr(digits.size() - 2) : digits;
         format.color = ComposeColor(HexChannel(red), HexChannel(green), HexChannel(blue));
     } else if (lower.starts_with("font face")) {
-        const std::string_view name = FaceName(body);  // the name keeps its own case
+        const std::string_view name = FaceName(lower);  // read lower-cased, like every tag
         if (name.empty()) {
             return false;
         }

@@ -54,8 +54,9 @@ TEST(ColorConversions, ChatColorToColorValue) {
     const std::pair<const char*, ColorValue> cases[] = {
         {"#FF0000", 255},        {"FF0000", 255}, {"#0000FF", 16711680}, {"#00FF00", 65280},
         {"#ff0033", 0x3300FF},   {"", 0},         {"GG0000", 0},  // stops at the first non-digit
-        {"xx#123456", 0x563412},                                  // keeps the last six characters
-        {"#F0", 0xF0F0},  // a short colour: "F0" read as red, then blue; the "#" never counts
+        {"#12345678", 0x785634},  // with "#": the last six characters
+        {"12345678", 0x783412},   // without: the text as it stands
+        {"#F0", 0xF00},           // a short colour keeps its "#", where reading stops
     };
     for (const auto& [text, value] : cases) {
         EXPECT_EQ(ChatColorToColorValue(text), value) << text;

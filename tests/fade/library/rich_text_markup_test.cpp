@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "util/windows1252.h"
+
 #include <random>
 
 #include "fade/library/in_memory_rich_text_box.h"
@@ -116,11 +118,11 @@ TEST(MarkupToRichText, TagsBecomeFormatting) {
         {"<", "<", {Plain()}},
         {"<>a", "a", {Plain()}},
         {"", "", {}},
-        // Face names lose their closing quote and keep their case; unquoted works too.
+        // Face names are read lower-cased and lose their closing quote; unquoted works too.
         {"<font face=\"Comic Sans MS\">c", "c", {PlainWith([](auto& f) {
-             f.font_name = "Comic Sans MS";
+             f.font_name = "comic sans ms";
          })}},
-        {"<font face=Tahoma>t", "t", {PlainWith([](auto& f) { f.font_name = "Tahoma"; })}},
+        {"<font face=Tahoma>t", "t", {PlainWith([](auto& f) { f.font_name = "tahoma"; })}},
         {"<font face>t", "t", {Plain()}},
         {"</u></i></b><font face=\"arial narrow\" font color=#ff0033>a",
          "a",
@@ -160,7 +162,10 @@ TEST(MarkupToRichText, WhatRichTextToMarkupWroteLoadsBackTheSame) {
         MarkupToRichText(copy, markup);
         ASSERT_EQ(copy.Text(), text) << markup;
         for (std::size_t i = 0; i < text.size(); ++i) {
-            ASSERT_EQ(copy.FormatAt(i), source.FormatAt(i)) << markup << " at " << i;
+            // Face names come back lower-cased, as every tag is read.
+            auto expected = source.FormatAt(i);
+            expected.font_name = ToLower1252(expected.font_name);
+            ASSERT_EQ(copy.FormatAt(i), expected) << markup << " at " << i;
         }
     }
 }

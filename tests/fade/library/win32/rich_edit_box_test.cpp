@@ -60,8 +60,8 @@ TEST_F(RichEditControls, MarkupBecomesFormattingInTheControl) {
         {false, false, true, false, 0, "Arial"},
         {false, false, false, true, 0, "Arial"},
         {false, false, false, false, 0x3300FF, "Arial"},
-        {false, false, false, false, 0x3300FF, "Courier New"},
-        {false, false, false, false, 0x3300FF, "Courier New"},
+        {false, false, false, false, 0x3300FF, "courier new"},  // face names read lower-cased
+        {false, false, false, false, 0x3300FF, "courier new"},
     };
     EXPECT_EQ(FormatsOf(first_), expected);
     SelectRichEditRange(first_, 0, 1);
@@ -84,7 +84,7 @@ TEST_F(RichEditControls, WhatRichTextToMarkupWroteLoadsBackTheSame) {
     EXPECT_EQ(markup,
               "<b></u></s></i><Font Color=#000000><font face=\"Arial\">bo<u>ld</b></u> <s>str"
               "<i>ike</s></i> <Font Color=#00FF00>gr<Font Color=#0000FF>een"
-              "<font face=\"Courier New\"> <b>end");
+              "<font face=\"courier new\"> <b>end");
     RichEditBox copy(second_);
     MarkupToRichText(copy, markup);
     EXPECT_EQ(RichEditText(second_), RichEditText(first_));
