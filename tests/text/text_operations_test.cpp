@@ -89,8 +89,12 @@ std::string LongText(std::size_t length) {
 }
 
 // Each operation must be linear in the text's length: a quadratic one would take
-// minutes on a million characters.
+// minutes on a million characters. Sanitized builds run several times slower.
+#ifdef LUMIVEX_SANITIZED
+constexpr auto kBound = std::chrono::seconds(10);
+#else
 constexpr auto kBound = std::chrono::seconds(1);
+#endif
 
 template <typename Run>
 void ExpectQuick(const std::string& what, std::size_t length, Run run) {
