@@ -20,16 +20,10 @@ std::uint32_t MenuItemId(MenuHandle menu, int position) {
     return ::GetMenuItemID(menu, position);
 }
 
-std::string ReadMenuItemString(MenuHandle menu, std::uint32_t command_id) {
+int CopyMenuItemString(MenuHandle menu, std::uint32_t command_id, char* buffer, int capacity) {
     if (menu == nullptr)
-        return {};
-    const int length = ::GetMenuStringA(menu, command_id, nullptr, 0, MF_BYCOMMAND);
-    if (length <= 0)
-        return {};
-    std::string text(static_cast<std::size_t>(length) + 1, '\0');
-    const int copied = ::GetMenuStringA(menu, command_id, text.data(), length + 1, MF_BYCOMMAND);
-    text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
-    return text;
+        return 0;
+    return ::GetMenuStringA(menu, command_id, buffer, capacity, MF_BYCOMMAND);
 }
 
 }  // namespace lumivex

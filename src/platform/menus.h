@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <string>
 
 #include "platform/window_handle.h"
 
@@ -22,8 +21,10 @@ int MenuItemCount(MenuHandle menu);
 // for an entry that opens a submenu or a position without entry.
 std::uint32_t MenuItemId(MenuHandle menu, int position);
 
-// The text of the entry with this command identifier, as the menu stores it ("&" marks
-// included); empty when there is no such entry.
-std::string ReadMenuItemString(MenuHandle menu, std::uint32_t command_id);
+// GetMenuString for the entry with this command identifier (submenus searched too, as
+// the window system does): copies its text ("&" marks included) and a terminating zero
+// into the buffer, at most capacity - 1 characters, and leaves the rest of the buffer as
+// it was; an identifier no entry has leaves all of it. The characters copied (0: none).
+int CopyMenuItemString(MenuHandle menu, std::uint32_t command_id, char* buffer, int capacity);
 
 }  // namespace lumivex

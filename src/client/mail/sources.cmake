@@ -4,6 +4,7 @@ list(APPEND LUMIVEX_CLIENT_SOURCES
   mail/pumping_wait.cpp
   mail/toolbar_menu.cpp
   mail/member_window.cpp
+  mail/send_instant_message.cpp
 )
 # Portable parts of this folder (texts and rules, tested natively too).
 list(APPEND LUMIVEX_CLIENT_CORE_SOURCES

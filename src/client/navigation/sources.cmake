@@ -7,6 +7,10 @@ list(APPEND LUMIVEX_CLIENT_CORE_SOURCES
 )
 # Member list, ignoring, keywords and menu commands.
 list(APPEND LUMIVEX_CLIENT_SOURCES
+  navigation/member_list.cpp
+  navigation/member_ignore.cpp
+  navigation/keywords.cpp
+  navigation/menu_commands.cpp
 )
 list(APPEND LUMIVEX_CLIENT_CORE_SOURCES
   navigation/member_record.cpp

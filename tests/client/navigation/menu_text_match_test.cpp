@@ -5,33 +5,32 @@
 namespace lumivex {
 namespace {
 
-TEST(MenuTextBuffer, TextThenZeroThenSpacesToOneHundred) {
-    const std::string buffer = MenuTextBuffer("&Sign Off");
-    ASSERT_EQ(buffer.size(), kMenuTextBufferSize);
-    EXPECT_EQ(buffer.substr(0, 10), std::string("&Sign Off\0", 10));
-    EXPECT_EQ(buffer.substr(10), std::string(90, ' '));
-
-    const std::string long_text(150, 'x');
-    const std::string cut = MenuTextBuffer(long_text);
-    EXPECT_EQ(cut, std::string(99, 'x') + std::string(1, '\0'));
+// The buffer as the window system leaves it after copying an item's text.
+std::string FilledBuffer(const std::string& item_text) {
+    std::string buffer = BlankMenuTextBuffer();
+    buffer.replace(0, item_text.size() + 1, item_text + '\0');
+    return buffer;
 }
 
-TEST(MenuTextMatches, SearchesTheWholeBufferIgnoringCase) {
+TEST(MenuTextBuffer, OneHundredSpacesSearchedWholeIgnoringCase) {
+    EXPECT_EQ(BlankMenuTextBuffer(), std::string(kMenuTextBufferSize, ' '));
     struct Case {
         const char* item;
         const char* wanted;
-        bool matches;
+        bool contains;
     } const cases[] = {
-        {"&Sign Off", "SIGN", true},    {"&Sign Off", "", true},
+        {"&Sign Off", "SIGN", true},
+        {"&Sign Off", "", true},
         {"E&xit", " ", true},  // the spaces behind the zero character
-        {"E&xit", "&x", true},          {"E&xit", "ex", false},  // the "&" stands between
+        {"E&xit", "&X", true},
+        {"E&xit", "ex", false},        // the "&" stands between
         {"&Sign Off", "off ", false},  // the zero character stands between
-        {"Sign &Off", "sign &o", true},
+        {"\xC9&t\xE9", "\xE9&T\xC9", true},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(MenuTextMatches(c.item, c.wanted), c.matches) << c.item << "/" << c.wanted;
+        EXPECT_EQ(MenuTextBufferContains(FilledBuffer(c.item), c.wanted), c.contains)
+            << c.item << "/" << c.wanted;
     }
-    EXPECT_FALSE(MenuTextMatches(std::string(99, 'a'), "a "));  // no space left in the buffer
 }
 
 }  // namespace

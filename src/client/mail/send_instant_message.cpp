@@ -1,0 +1,77 @@
+#include "client/mail/send_instant_message.h"
+
+#include "chatlink/client_tree.h"
+#include "client/mail/client_classes.h"
+#include "client/mail/pumping_wait.h"
+#include "client/mail/shared_steps.h"
+#include "client/navigation/keyword_links.h"
+#include "client/navigation/keywords.h"
+#include "platform/window_lookup.h"
+#include "platform/window_messages.h"
+
+namespace lumivex {
+namespace {
+
+constexpr int kSendIconNumber = 9;
+
+WindowHandle InstantMessageWindow() {
+    return FindDocumentWindowByCaption(kSendInstantMessageCaption);
+}
+
+WindowHandle ClientMessageBox() {
+    return FindTopLevelWindowByCaption(kDialogClass, kClientMessageBoxCaption);
+}
+
+// Asks the window to close; posting to nullptr would reach this program's own queue.
+void PostClose(WindowHandle window) {
+    if (window != nullptr)
+        PostToWindow(window, Message::kClose, 0, 0);
+}
+
+}  // namespace
+
+Completion SendInstantMessage(std::string_view screen_name, std::string_view message,
+                              WaitLimit limit) {
+    const WindowHandle already_open = InstantMessageWindow();
+    GoToKeyword(InstantMessageLink(screen_name));
+
+    WindowHandle window = nullptr;
+    WindowHandle field = nullptr;
+    WindowHandle send_icon = nullptr;
+    const Completion opened = PumpUntil(
+        [&] {
+            window = InstantMessageWindow();
+            field = window ? FindChildWindow(window, nullptr, kRichTextClass) : nullptr;
+            send_icon = window ? NthChild(window, kIconClass, kSendIconNumber) : nullptr;
+            return window && field && send_icon;
+        },
+        limit);
+    if (opened == Completion::kTimedOut) {
+        if (window != already_open)
+            PostClose(window);  // it opened, but never became usable
+        return Completion::kTimedOut;
+    }
+
+    SendSetText(field, message);
+    SentClick(send_icon);
+
+    WindowHandle box = nullptr;
+    const Completion answered = PumpUntil(
+        [&] {
+            box = ClientMessageBox();
+            window = InstantMessageWindow();
+            return box != nullptr || window == nullptr;
+        },
+        limit);
+    if (answered == Completion::kTimedOut) {
+        PostClose(window);
+        return Completion::kTimedOut;
+    }
+    if (box == nullptr)
+        return Completion::kCompleted;  // the client sent it and closed the window
+    PostedKeyPress(FindChildWindow(box, nullptr, kButtonClass), VirtualKey::kSpace);
+    PostClose(window);
+    return Completion::kCompleted;
+}
+
+}  // namespace lumivex

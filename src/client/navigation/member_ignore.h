@@ -1,0 +1,39 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "util/wait_limit.h"
+
+namespace lumivex {
+
+// Ignoring members of the open chat room: an entry of the people list is selected and
+// double-clicked, the client opens its member window, and the window's check box (the
+// ignore mark) gets one click; whether that sets or clears the mark is the client's
+// business. Each wait (for the member window, for the check box to take the click) has
+// the limit on its own. kTimedOut: a wait ran out, or the window it waited on stopped
+// answering; the operation stopped there (a member window it opened is asked to close).
+
+// Works entry `index` (from 0). An index outside the list does nothing.
+Completion ToggleMemberIgnore(std::int32_t index, WaitLimit limit = {});
+
+// Works the first member whose name equals `name` (ignoring case) and is not the
+// signed-on name. No match: nothing happens.
+Completion ToggleIgnoreByName(std::string_view name, WaitLimit limit = {});
+
+// Work the first member whose name contains `part` (ignoring case) and is not the
+// signed-on name, then tell the room in a line with bold initials, the name lower-cased:
+// "<~' [ " + name + " ] xed fa shizzo my nizzo  " / "... ] unxed cuz i am feelin' frisky ".
+// No match, or a timeout: nothing is announced.
+Completion IgnoreMemberMatching(std::string_view part, WaitLimit limit = {});
+Completion UnignoreMemberMatching(std::string_view part, WaitLimit limit = {});
+
+// Works every member whose name contains `part` (ignoring case), the signed-on member
+// included, one after the other; nothing is announced.
+Completion ToggleIgnoreAllMatching(std::string_view part, WaitLimit limit = {});
+
+// Sends the text to the chat room with the first character of every word in bold
+// (BoldInitialsLine) and returns the line sent.
+std::string SendBoldInitialsLine(std::string_view text);
+
+}  // namespace lumivex
