@@ -42,5 +42,16 @@ TEST_F(PracticeChatRoom, SetTextReplacesAndLinesFollowEachOther) {
     EXPECT_EQ(TextOf(Conversation(room)), "Ann:\tone\r\nAnn:\t\r\nAnn:\ttwo");
 }
 
+TEST_F(PracticeChatRoom, OtherMembersLinesShowRenderedButAreNotRecorded) {
+    client().SignOn("Ann");
+    HWND room = client().OpenRoom("Town Square");
+    ASSERT_TRUE(client().Say("", "Bob", "<font color=#00FF00>hi</font> <b>all</b>"));
+    TypeLine(room, "mine");
+    EXPECT_EQ(TextOf(Conversation(room)), "Bob:\thi all\r\nAnn:\tmine");
+    EXPECT_EQ(client().Records("chat").size(), 1u);
+    EXPECT_EQ(client().Command({"say", "No Such Room", "Bob", "x"}),
+              std::optional<std::intptr_t>(0));
+}
+
 }  // namespace
 }  // namespace lumivex::test_support

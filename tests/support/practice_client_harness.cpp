@@ -174,6 +174,11 @@ bool PracticeClient::SetPeople(const std::string& room_caption,
     return Expect(fields) != 0;
 }
 
+bool PracticeClient::Say(const std::string& room_caption, const std::string& sender,
+                         const std::string& markup) {
+    return Expect({"say", room_caption, sender, markup}) != 0;
+}
+
 WindowHandle PracticeClient::OpenWindow(const std::string& caption,
                                         const std::vector<ChildWindow>& children) {
     std::vector<std::string> fields{"open-window", caption};

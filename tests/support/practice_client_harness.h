@@ -55,6 +55,8 @@ class PracticeClient {
     bool SignOff();
     WindowHandle OpenRoom(const std::string& caption, const std::vector<std::string>& members = {});
     bool SetPeople(const std::string& room_caption, const std::vector<std::string>& members);
+    // Shows another member's line in the room's conversation (no transcript record).
+    bool Say(const std::string& room_caption, const std::string& sender, const std::string& markup);
     WindowHandle OpenWindow(const std::string& caption, const std::vector<ChildWindow>& children);
     bool CloseWindow(const std::string& caption);
     WindowHandle MainWindow() const { return main_window_; }

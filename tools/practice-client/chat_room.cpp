@@ -1,9 +1,24 @@
 #include "chat_room.h"
 
+#include <richedit.h>
+
 #include "conversation_view.h"
 #include "desktop.h"
 
 namespace lumivex::practice {
+namespace {
+
+// The room's text in a readable size; the lines' own tags add colour and style.
+void SetChatFont(HWND control) {
+    CHARFORMAT2A format{};
+    format.cbSize = sizeof format;
+    format.dwMask = CFM_FACE | CFM_SIZE;
+    format.yHeight = 200;  // twips: 10 points
+    ::lstrcpynA(format.szFaceName, "Arial", sizeof format.szFaceName);
+    ::SendMessageA(control, EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&format));
+}
+
+}  // namespace
 
 bool ChatRoom::Build() {
     conversation_ = AddChild({"RICHCNTL", ""}, {8, 8, 420, 250});
@@ -14,6 +29,8 @@ bool ChatRoom::Build() {
     if (!conversation_ || !input || !list || !send_icon_ || !head_count_)
         return false;
     ::SendMessageA(conversation_, EM_SETREADONLY, TRUE, 0);
+    SetChatFont(conversation_);
+    SetChatFont(input);
     input_.Attach(input);
     people_list_.Attach(list);
     return true;
@@ -39,6 +56,10 @@ void ChatRoom::SendLine(const std::string& line) {
     desktop().transcript().Write("chat", {{"room", Caption()}, {"sender", sender}, {"text", line}});
     if (!desktop().faults().keep_input_after_enter)
         input_.Clear();
+}
+
+void ChatRoom::ShowLine(const std::string& sender, const std::string& markup) {
+    AppendChatLine(conversation_, sender, markup);
 }
 
 void ChatRoom::OpenMember(int index) {

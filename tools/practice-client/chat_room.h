@@ -19,6 +19,8 @@ class ChatRoom : public DocumentWindow {
     // Replaces the members, writing a record in the client's memory for each.
     bool SetPeople(const std::vector<std::string>& names);
     const std::vector<std::string>& people() const { return people_; }
+    // Another member's line, as the room shows it (not something the client received).
+    void ShowLine(const std::string& sender, const std::string& markup);
 
   private:
     class Input : public InputBox {

@@ -57,6 +57,9 @@ std::intptr_t RunCommand(Desktop& desktop, ControlChannel& control, const Comman
     if (name == "set-people" && arguments >= 1) {
         return desktop.SetPeople(command[1], Rest(command, 2)) ? 1 : 0;
     }
+    if (name == "say" && arguments == 3) {
+        return desktop.Say(command[1], command[2], command[3]) ? 1 : 0;
+    }
     if (name == "open-window" && arguments >= 1 && arguments % 2 == 1) {
         std::vector<ChildSpec> children;
         for (std::size_t i = 2; i + 1 < command.size(); i += 2) {

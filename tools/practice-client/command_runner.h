@@ -17,6 +17,7 @@ class Desktop;
 //   sign-off                               every document window closes
 //   open-room CAPTION [MEMBER...]          -> the chat room
 //   set-people CAPTION [MEMBER...]         people of the first room so captioned ("": first room)
+//   say CAPTION SENDER MARKUP              another member's line shown in the room ("": first room)
 //   open-window CAPTION [CLASS TEXT]...    -> a document window with these children, in order
 //   close-window CAPTION                   closes the first document window so captioned
 //   main-window                            -> the "AOL Frame25" window

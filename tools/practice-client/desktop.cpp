@@ -69,10 +69,10 @@ HWND Desktop::SignOn(const std::string& name) {
                        0);
     screen_name_ = name;
     welcome_ = nullptr;
-    auto* welcome = OpenDocument<DocumentWindow>("Welcome, " + name + "!", {420, 170});
+    auto* welcome = OpenDocument<DocumentWindow>("Welcome, " + name + "!", {350, 170});
     if (welcome == nullptr)
         return nullptr;
-    welcome->AddChild({"_AOL_Static", "Welcome to the practice client."}, {8, 8, 400, 34});
+    welcome->AddChild({"_AOL_Static", "Welcome to the practice client."}, {8, 8, 330, 34});
     welcome->AddChild({"_AOL_Icon", "Chat"}, {8, 42, 100, 68});
     welcome->AddChild({"_AOL_Icon", "Mail"}, {108, 42, 200, 68});
     ToEndOfChildOrder(welcome->window());
@@ -110,6 +110,14 @@ ChatRoom* Desktop::FindRoom(const std::string& caption) const {
 bool Desktop::SetPeople(const std::string& room_caption, const std::vector<std::string>& members) {
     ChatRoom* room = FindRoom(room_caption);
     return room != nullptr && room->SetPeople(members);
+}
+
+bool Desktop::Say(const std::string& room_caption, const std::string& sender,
+                  const std::string& markup) {
+    ChatRoom* room = FindRoom(room_caption);
+    if (room != nullptr)
+        room->ShowLine(sender, markup);
+    return room != nullptr;
 }
 
 HWND Desktop::OpenWindow(const std::string& caption, const std::vector<ChildSpec>& children) {
@@ -152,7 +160,9 @@ void Desktop::OpenSample(const std::string& name) {
     // The welcome window stands beside the room, so a person sees both.
     HWND welcome = SignOn(name);
     if (welcome != nullptr) {
-        ::SetWindowPos(welcome, nullptr, 620, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        ::SetWindowPos(welcome, nullptr, 630, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        ::RedrawWindow(welcome, nullptr, nullptr,
+                       RDW_ERASE | RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);
     }
     OpenRoom("Lumivex Lounge", {name, "Bob", "Ann Marie", "Zo\xEB", "LongScreenName1234"});
 }

@@ -42,6 +42,8 @@ class Desktop {
     HWND OpenRoom(const std::string& caption, const std::vector<std::string>& members);
     // The people of the first room of this caption (empty: the first room).
     bool SetPeople(const std::string& room_caption, const std::vector<std::string>& members);
+    // Shows a line of another member in the first room of this caption ("": first room).
+    bool Say(const std::string& room_caption, const std::string& sender, const std::string& markup);
     HWND OpenWindow(const std::string& caption, const std::vector<ChildSpec>& children);
     // Closes the first document window with exactly this caption.
     bool CloseWindow(const std::string& caption);

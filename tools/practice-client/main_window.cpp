@@ -56,7 +56,7 @@ bool MainWindow::Create(HINSTANCE instance) {
     HMENU menu_bar = BuildMenuBar(&window_menu);
     frame_ =
         ::CreateWindowExA(0, kFrameClass, "America Online", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                          0, 0, 1000, 720, nullptr, menu_bar, instance, this);
+                          0, 0, 1024, 740, nullptr, menu_bar, instance, this);
     if (frame_ == nullptr)
         return false;
     toolbar_ = ::CreateWindowExA(0, "AOL Toolbar", "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, frame_,
