@@ -19,11 +19,11 @@ bool Answers(HWND window, std::chrono::milliseconds bound) {
 
 TEST_F(PracticeFaults, AHungClientAnswersNothingUntilTheTimeIsUp) {
     HWND room = client().OpenRoom("Town Square");
-    ASSERT_TRUE(client().Hang(700ms));
+    ASSERT_TRUE(client().Hang(1500ms));
     const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(Answers(InputBox(room), 150ms));
     EXPECT_TRUE(Answers(client().MainWindow(), 5000ms));
-    EXPECT_GE(std::chrono::steady_clock::now() - start, 600ms);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 1400ms);
 }
 
 TEST_F(PracticeFaults, NeverOpenLeavesTheDoubleClickWithoutAWindow) {
