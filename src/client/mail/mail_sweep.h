@@ -34,6 +34,7 @@ enum class SweepStop {
     kNone,           // it ran to its end
     kDeleteRefused,  // the client kept the row through every attempt
     kClientGone,     // a press did not reach the client (window gone, client hung)
+    kNoWindow,       // the mail window was not open: nothing was done
 };
 
 // What a sweep did. With completion kTimedOut the sweep stopped at its limit.

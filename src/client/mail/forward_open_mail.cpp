@@ -1,0 +1,77 @@
+#include "client/mail/forward_open_mail.h"
+
+#include "chatlink/client_tree.h"
+#include "client/mail/forward_subject.h"
+#include "client/mail/mail_composer.h"
+#include "client/mail/mail_windows.h"
+#include "client/mail/pumping_wait.h"
+#include "client/mail/shared_steps.h"
+#include "client/navigation/error_window.h"
+#include "client/navigation/open_mail.h"
+#include "platform/message_pump.h"
+#include "platform/window_messages.h"
+#include "util/window_text.h"
+
+namespace lumivex {
+namespace {
+
+Waited<ForwardEnd> Unfinished() {
+    return {ForwardEnd::kUnfinished, Completion::kTimedOut};
+}
+
+}  // namespace
+
+Waited<ForwardEnd> ForwardOpenMail(std::string_view recipients, std::string_view text,
+                                   bool drop_prefix, WaitLimit limit) {
+    return ForwardOpenMail(recipients, text, drop_prefix, WaitSeconds, limit);
+}
+
+Waited<ForwardEnd> ForwardOpenMail(std::string_view recipients, std::string_view text,
+                                   bool drop_prefix, const SecondsWait& wait, WaitLimit limit) {
+    const Deadline deadline(limit);
+    const WindowHandle mail = LocateOpenMail();
+    if (mail == nullptr)
+        return {ForwardEnd::kNoOpenMail, Completion::kCompleted};
+    SentClick(NthChild(mail, kIconClass, kOpenMailForwardIcon));
+
+    ComposerControls composer;
+    const Completion opened = PumpUntil(
+        [&] {
+            composer = FindComposerControls(LocateMailSendNow());
+            return IsCompleteComposer(composer);
+        },
+        WaitLimit{deadline.remaining()});
+    if (opened == Completion::kTimedOut)
+        return Unfinished();
+
+    if (drop_prefix) {
+        SendSetText(composer.subject,
+                    SubjectWithoutForwardPrefix(ReadControlText(composer.subject)));
+        PumpMessages();
+    }
+    SendSetText(composer.recipients, recipients);
+    PumpMessages();
+    SendSetText(composer.text, text);
+    PumpMessages();
+
+    // Press send once a second until the composer has gone or the client shows an error.
+    WindowHandle error_window = nullptr;
+    WindowHandle current = composer.window;
+    while (error_window == nullptr && current != nullptr) {
+        if (deadline.expired())
+            return Unfinished();
+        PumpMessages();
+        error_window = LocateErrorWindow();
+        current = LocateMailSendNow();
+        if (current != nullptr)
+            SentClick(NthChild(current, kIconClass, kForwardComposerSendIcon));
+        wait(1);
+    }
+    if (current == nullptr) {
+        PostToWindow(mail, Message::kClose);
+        return {ForwardEnd::kSent, Completion::kCompleted};
+    }
+    return {ForwardEnd::kErrorWindow, Completion::kCompleted};
+}
+
+}  // namespace lumivex

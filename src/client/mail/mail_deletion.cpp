@@ -1,0 +1,44 @@
+#include "client/mail/mail_deletion.h"
+
+#include "chatlink/client_tree.h"
+#include "client/mail/mail_list_steps.h"
+#include "client/mail/mail_windows.h"
+#include "client/mail/mailbox.h"
+#include "client/mail/saved_mail.h"
+#include "client/mail/shared_steps.h"
+#include "platform/window_messages.h"
+
+namespace lumivex {
+namespace {
+
+bool DeleteRow(WindowHandle list, WindowHandle delete_icon, int row) {
+    const int count = MailListCount(list);
+    if (row < 0 || row >= count)
+        return false;
+    SendToWindow(list, Message::kListSetCurSel, static_cast<uintptr_t>(row));
+    SentClick(delete_icon);
+    return MailListCount(list) < count;
+}
+
+}  // namespace
+
+WindowHandle MailboxDeleteIcon(WindowHandle mailbox) {
+    return mailbox ? NthChild(mailbox, kIconClass, kMailboxDeleteIcon) : nullptr;
+}
+
+WindowHandle SavedMailDeleteIcon(WindowHandle saved_mail) {
+    return saved_mail ? NthChild(saved_mail, kIconClass, kSavedMailDeleteIcon) : nullptr;
+}
+
+bool DeleteMail(int row) {
+    const WindowHandle mailbox = LocateMailbox();
+    if (mailbox == nullptr)
+        return false;
+    return DeleteRow(MailboxList(kFirstMailboxPage), MailboxDeleteIcon(mailbox), row);
+}
+
+bool DeleteSavedMail(int row) {
+    return DeleteRow(SavedMailList(), SavedMailDeleteIcon(LocateSavedMail()), row);
+}
+
+}  // namespace lumivex

@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "client/mail/mail_row.h"
+#include "platform/window_handle.h"
+
+namespace lumivex {
+
+// The steps every operation on a client mail list shares. The lists answer the list-box
+// messages; all of them are sent. A list of nullptr has no rows.
+
+// LB_GETCOUNT: the number of rows, 0 when the list does not answer.
+int MailListCount(WindowHandle list);
+
+// Reads a row: its text (LB_GETTEXTLEN, LB_GETTEXT, read the way that works across
+// programs), split into its fields.
+MailRow ReadMailRow(WindowHandle list, int row);
+
+// The row when it lies within the list (0 to count - 1), otherwise empty fields.
+MailRow ReadMailRowInList(WindowHandle list, int row);
+
+// Opens a row as a person would: LB_SETCURSEL with the row, then a posted Enter to the
+// list. Does not wait for the client. False (and nothing done) for a row outside the
+// list, or when the selection did not reach the client.
+bool OpenMailRow(WindowHandle list, int row);
+
+// Appends every row's subject to `subjects`, in row order, handling this program's
+// messages once per row. Uses the count read at the start: rows that have gone by the
+// time they are read give empty subjects.
+void AppendMailSubjects(WindowHandle list, std::vector<std::string>& subjects);
+
+}  // namespace lumivex

@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/window_handle.h"
+
+namespace lumivex {
+
+// The client's "Incoming/Saved Mail" window (the first document window so captioned) and
+// its mail list, its own first "_AOL_Tree" child. nullptr when there is none.
+WindowHandle LocateSavedMail();
+WindowHandle SavedMailList();
+
+// The operations on the saved-mail list, each finding the window again; without the
+// window they find an empty list. Rows count from 0; as the mailbox's operations.
+int CountSavedMail();
+bool OpenSavedMail(int row);
+void ListSavedMailSubjects(std::vector<std::string>& subjects);
+std::string ReadSavedMailSender(int row);
+std::string ReadSavedMailSubject(int row);
+
+}  // namespace lumivex

@@ -1,0 +1,47 @@
+#include "client/mail/send_new_mail.h"
+
+#include "client/mail/mail_composer.h"
+#include "client/mail/mail_windows.h"
+#include "client/mail/pumping_wait.h"
+#include "client/mail/shared_steps.h"
+#include "client/mail/toolbar_menu.h"
+#include "platform/message_pump.h"
+#include "platform/window_messages.h"
+
+namespace lumivex {
+
+Waited<bool> SendNewMail(std::string_view recipients, std::string_view subject,
+                         std::string_view text, WaitLimit limit) {
+    return SendNewMail(recipients, subject, text, WaitSeconds, limit);
+}
+
+Waited<bool> SendNewMail(std::string_view recipients, std::string_view subject,
+                         std::string_view text, const SecondsWait& wait, WaitLimit limit) {
+    // Toolbar icon 2 opens the Write Mail window directly: no menu, the pointer stays.
+    if (!PostedClick(ToolbarIcon(kWriteMailToolbarIcon)))
+        return {false, Completion::kTimedOut};
+    PumpMessages();
+
+    ComposerControls composer;
+    const Completion opened = PumpUntil(
+        [&] {
+            composer = FindComposerControls(FindDocumentWindowByCaption(kWriteMailCaption));
+            return IsCompleteComposer(composer);
+        },
+        limit);
+    if (opened == Completion::kTimedOut)
+        return {false, Completion::kTimedOut};
+
+    bool reached = static_cast<bool>(SendSetText(composer.recipients, recipients));
+    PumpMessages();
+    reached = static_cast<bool>(SendSetText(composer.subject, subject)) && reached;
+    PumpMessages();
+    reached = static_cast<bool>(SendSetText(composer.text, text)) && reached;
+    PumpMessages();
+
+    wait(0);
+    reached = SentClick(composer.fourteenth_icon) && reached;
+    return {reached, Completion::kCompleted};
+}
+
+}  // namespace lumivex

@@ -1,0 +1,112 @@
+#include "client/mail/forward_open_mail.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "client/mail/mail_composer.h"
+#include "client/mail/mail_scenario.h"
+#include "client/mail/pumping_wait.h"
+#include "client/navigation/error_window.h"
+#include "platform/message_pump.h"
+#include "platform/window_lookup.h"
+#include "support/practice_client_fixture.h"
+
+namespace lumivex {
+namespace {
+
+using test_support::PracticeClientTest;
+
+class ForwardingMail : public PracticeClientTest {
+  protected:
+    void SetUp() override {
+        PracticeClientTest::SetUp();
+        client().SignOn("Me");
+    }
+    SecondsWait NotingWait() {
+        return [this](int seconds) {
+            waits.push_back(seconds);
+            RestInMessageQueue(0.005);
+        };
+    }
+    std::vector<int> waits;
+    std::int64_t last_seq_ = 0;
+};
+
+TEST_F(ForwardingMail, SentWithTheSubjectAsProposedOrWithoutItsPrefix) {
+    const struct {
+        bool drop_prefix;
+        std::string subject;
+    } cases[] = {{false, "Fwd: Lunch plans"}, {true, "Lunch plans"}};
+    for (const auto& c : cases) {
+        const WindowHandle mail =
+            test_support::OpenReceivedMail(client(), "Bob", "Lunch plans", "Noon?");
+        const auto forwarded = ForwardOpenMail("Ann, Cy", "FYI \xE9", c.drop_prefix, NotingWait());
+        EXPECT_EQ(forwarded.value, ForwardEnd::kSent);
+        EXPECT_FALSE(forwarded.timed_out());
+        // The open mail window was asked to close (posted: it goes a moment later).
+        const auto closed = client().WaitForRecord(
+            [&](const auto& record) { return record.event == "closed" && record.seq > last_seq_; });
+        ASSERT_TRUE(closed);
+        EXPECT_EQ(closed->Field("caption"), "Lunch plans");
+        last_seq_ = closed->seq;
+        EXPECT_EQ(PumpUntil([&] { return !WindowExists(mail); }), Completion::kCompleted);
+    }
+    const auto records = client().Records("mail_forwarded");
+    ASSERT_EQ(records.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(records[i].Field("original"), "Lunch plans");
+        EXPECT_EQ(records[i].Field("to"), "Ann, Cy");
+        EXPECT_EQ(records[i].Field("subject"), cases[i].subject);
+        EXPECT_EQ(records[i].Field("text"), "FYI \xE9");
+    }
+    // One press each; the next pass found the composer gone.
+    EXPECT_EQ(waits, (std::vector<int>{1, 1, 1, 1}));
+}
+
+TEST_F(ForwardingMail, AnErrorWindowEndsTheSendLoopAndLeavesEverythingOpen) {
+    const WindowHandle mail = test_support::OpenReceivedMail(client(), "Bob", "Hi", "Hello");
+    test_support::MailCommand(client(), {"mail-send-answer", "error"});
+    const auto forwarded = ForwardOpenMail("Nobody", "text", false, NotingWait());
+    EXPECT_EQ(forwarded.value, ForwardEnd::kErrorWindow);
+    // The first press brought the error; the pass that found it pressed once more.
+    EXPECT_EQ(client().Records("mail_send_refused").size(), 2u);
+    EXPECT_EQ(waits, (std::vector<int>{1, 1}));
+    EXPECT_EQ(ReadErrorEntry(1), "Nobody");
+    EXPECT_NE(LocateMailSendNow(), nullptr);
+    EXPECT_TRUE(WindowExists(mail));
+    EXPECT_TRUE(client().Records("closed").empty());
+}
+
+TEST_F(ForwardingMail, BoundedWhenTheComposerNeverGoesOrNeverOpens) {
+    const WindowHandle mail = test_support::OpenReceivedMail(client(), "Bob", "Hi", "Hello");
+    test_support::MailCommand(client(), {"mail-send-answer", "ignore"});
+    auto forwarded = ForwardOpenMail("Ann", "text", false, NotingWait(),
+                                     WaitLimit{std::chrono::milliseconds(300)});
+    EXPECT_TRUE(forwarded.timed_out());
+    EXPECT_EQ(forwarded.value, ForwardEnd::kUnfinished);
+    EXPECT_GE(client().Records("mail_send_refused").size(), 2u);
+    EXPECT_TRUE(WindowExists(mail));
+    client().CloseWindow("Fwd: Hi");
+
+    client().NeverOpen("forward-mail");
+    waits.clear();
+    forwarded = ForwardOpenMail("Ann", "text", false, NotingWait(),
+                                WaitLimit{std::chrono::milliseconds(300)});
+    EXPECT_TRUE(forwarded.timed_out());
+    EXPECT_EQ(forwarded.value, ForwardEnd::kUnfinished);
+    EXPECT_TRUE(waits.empty());
+}
+
+TEST_F(ForwardingMail, NoOpenMailNothingDone) {
+    client().OpenRoom("Town Square", {"Me"});
+    const auto forwarded = ForwardOpenMail("Ann", "text", true, NotingWait());
+    EXPECT_EQ(forwarded.value, ForwardEnd::kNoOpenMail);
+    EXPECT_FALSE(forwarded.timed_out());
+    EXPECT_EQ(LocateMailSendNow(), nullptr);
+}
+
+}  // namespace
+}  // namespace lumivex

@@ -1,0 +1,180 @@
+#include "client/mail/mail_sweeps.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "client/mail/mail_scenario.h"
+#include "client/mail/mailbox.h"
+#include "client/mail/saved_mail.h"
+#include "support/practice_client_fixture.h"
+
+namespace lumivex {
+namespace {
+
+using test_support::MailRowText;
+using test_support::PracticeClientTest;
+using test_support::SetMailRows;
+using Texts = std::vector<std::string>;
+
+// A window of this program whose caption the duplicate sweeps show their progress in;
+// it keeps every caption it is given.
+class ProgressWindow {
+  public:
+    static constexpr const char* kCaption = "Lumivex clean-up";
+
+    ProgressWindow() {
+        WNDCLASSA window_class{};
+        window_class.lpfnWndProc = &Proc;
+        window_class.hInstance = ::GetModuleHandleA(nullptr);
+        window_class.lpszClassName = "LumivexProgressTest";
+        ::RegisterClassA(&window_class);
+        window_ = ::CreateWindowExA(0, "LumivexProgressTest", kCaption, WS_OVERLAPPED, 0, 0, 200,
+                                    80, nullptr, nullptr, window_class.hInstance, nullptr);
+        ::SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    }
+    ~ProgressWindow() { ::DestroyWindow(window_); }
+
+    WindowHandle window() const { return window_; }
+    std::string Caption() const {
+        char caption[256] = {};
+        ::GetWindowTextA(window_, caption, sizeof caption);
+        return caption;
+    }
+    Texts shown;  // every caption set, in order
+
+  private:
+    static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+        auto* self = reinterpret_cast<ProgressWindow*>(::GetWindowLongPtrA(window, GWLP_USERDATA));
+        if (message == WM_SETTEXT && self != nullptr)
+            self->shown.emplace_back(reinterpret_cast<const char*>(lparam));
+        return ::DefWindowProcA(window, message, wparam, lparam);
+    }
+    HWND window_ = nullptr;
+};
+
+class MailSweeps : public PracticeClientTest {
+  protected:
+    static Texts Subjects(int page = 1) {
+        Texts subjects;
+        ListMailSubjects(page, subjects);
+        return subjects;
+    }
+    Texts DeletedRows() const {
+        return test_support::FieldOfRecords(client(), "mail_deleted", "row");
+    }
+    ProgressWindow progress;
+};
+
+TEST_F(MailSweeps, OfOneSendersABAOnlyTheThirdGoes) {
+    SetMailRows(client(), "1",
+                {MailRowText("Bob", "A"), MailRowText("Bob", "B"), MailRowText("Bob", "A")});
+    const auto report = DeleteDuplicateMail(progress.window(), false);
+    EXPECT_EQ(report.value.deleted, 1);
+    EXPECT_EQ(report.value.stop, SweepStop::kNone);
+    EXPECT_EQ(DeletedRows(), Texts{"2"});
+    EXPECT_EQ(Subjects(), (Texts{"A", "B"}));
+    EXPECT_TRUE(progress.shown.empty());  // without progress the caption is not touched
+}
+
+TEST_F(MailSweeps, SendersMatchInAnyCaseButDuplicatesOnlyExactly) {
+    const Texts rows = {MailRowText("Bob", "A"), MailRowText("bob", "A"), MailRowText("Bob", "a"),
+                        MailRowText("Ann", "A"), MailRowText("BOB", "C")};
+    SetMailRows(client(), "1", rows);
+    EXPECT_EQ(DeleteDuplicateMail(progress.window(), false).value.deleted, 0);
+    EXPECT_EQ(Subjects().size(), 5u);
+
+    const auto report = DeleteMailFrom("bOB");
+    EXPECT_EQ(report.value.deleted, 4);
+    EXPECT_EQ(Subjects(), Texts{"A"});
+    EXPECT_EQ(ReadMailSender(0), "Ann");
+    // Each deletion took the row that had moved up to the same number.
+    EXPECT_EQ(DeletedRows(), (Texts{"0", "0", "0", "1"}));
+}
+
+TEST_F(MailSweeps, KeepOnlyMailFromEndsAtTheFirstEmptySender) {
+    SetMailRows(client(), "1",
+                {MailRowText("bob", "1"), MailRowText("Ann", "2"), MailRowText("Bob", "3"),
+                 "no sender field", MailRowText("Cy", "5")});
+    const auto report = KeepOnlyMailFrom("Bob");
+    EXPECT_EQ(report.value.deleted, 1);
+    EXPECT_EQ(Subjects(), (Texts{"1", "3", "no sender field", "5"}));
+}
+
+TEST_F(MailSweeps, TheProgressCaptionIsShownAndRestored) {
+    SetMailRows(client(), "1",
+                {MailRowText("Bob", "A"), MailRowText("Ann", "B"), MailRowText("Bob", "A")});
+    EXPECT_EQ(DeleteDuplicateMail(progress.window(), true).value.deleted, 1);
+    const Texts mailbox_captions = {
+        "Now checking #0 for match with #1", "Now checking #0 for match with #2",
+        "Now checking #0 for match with #2",  // row 2 again after its deletion
+        "Now checking #1 for match with #2", ProgressWindow::kCaption};
+    EXPECT_EQ(progress.shown, mailbox_captions);
+    EXPECT_EQ(progress.Caption(), ProgressWindow::kCaption);
+
+    progress.shown.clear();
+    SetMailRows(client(), "saved", {MailRowText("Bob", "A"), MailRowText("Bob", "A")});
+    EXPECT_EQ(DeleteDuplicateSavedMail(progress.window(), true).value.deleted, 1);
+    EXPECT_EQ(progress.shown, (Texts{"Checking #0 with #1", "Checking #0 with #1",
+                                     ProgressWindow::kCaption}));  // row 1 again, now past the end
+    EXPECT_EQ(CountSavedMail(), 1);
+
+    // Fewer than two saved rows: the caption is never touched. One mailbox row: no
+    // progress caption, the remembered one written back.
+    progress.shown.clear();
+    EXPECT_EQ(DeleteDuplicateSavedMail(progress.window(), true).value.deleted, 0);
+    EXPECT_TRUE(progress.shown.empty());
+    SetMailRows(client(), "1", {MailRowText("Bob", "A")});
+    DeleteDuplicateMail(progress.window(), true);
+    EXPECT_EQ(progress.shown, Texts{ProgressWindow::kCaption});
+}
+
+TEST_F(MailSweeps, ARefusedDeleteStopsTheSweepAfterAFewPresses) {
+    SetMailRows(client(), "1",
+                {MailRowText("Ann", "A"), MailRowText("Bob", "B"), MailRowText("Bob", "B")});
+    test_support::MailCommand(client(), {"refuse-delete", "all"});
+    auto report = DeleteMailFrom("bob");
+    EXPECT_EQ(report.value.stop, SweepStop::kDeleteRefused);
+    EXPECT_EQ(report.value.stop_row, 1);
+    EXPECT_EQ(report.value.deleted, 0);
+    EXPECT_EQ(client().Records("mail_delete_refused").size(),
+              static_cast<std::size_t>(kDeleteAttempts));
+
+    report = DeleteDuplicateMail(progress.window(), true);
+    EXPECT_EQ(report.value.stop, SweepStop::kDeleteRefused);
+    EXPECT_EQ(report.value.stop_row, 2);
+    EXPECT_EQ(progress.Caption(), ProgressWindow::kCaption);  // restored all the same
+
+    // Refusals fewer than the attempts are outlasted.
+    test_support::MailCommand(client(), {"refuse-delete", std::to_string(kDeleteAttempts - 1)});
+    report = DeleteMailFrom("bob");
+    EXPECT_EQ(report.value.stop, SweepStop::kNone);
+    EXPECT_EQ(Subjects(), Texts{"A"});
+}
+
+TEST_F(MailSweeps, ALongSweepStopsAtItsLimitWithTheCaptionRestored) {
+    Texts rows;
+    for (int n = 0; n < 60; ++n)
+        rows.push_back(MailRowText("Sender " + std::to_string(n), "Subject"));
+    SetMailRows(client(), "1", rows);
+    const auto report =
+        DeleteDuplicateMail(progress.window(), true, WaitLimit{std::chrono::milliseconds(100)});
+    EXPECT_TRUE(report.timed_out());
+    EXPECT_EQ(progress.Caption(), ProgressWindow::kCaption);
+    EXPECT_LT(progress.shown.size(), 60u * 59u / 2u);  // it did not compare every pair
+}
+
+TEST_F(MailSweeps, WithoutTheWindowNothingHappens) {
+    client().SignOn("Me");
+    EXPECT_EQ(DeleteMailFrom("Bob").value.stop, SweepStop::kNoWindow);
+    EXPECT_EQ(KeepOnlyMailFrom("Bob").value.stop, SweepStop::kNoWindow);
+    EXPECT_EQ(DeleteDuplicateMail(progress.window(), true).value.stop, SweepStop::kNoWindow);
+    EXPECT_EQ(DeleteDuplicateSavedMail(progress.window(), true).value.stop, SweepStop::kNoWindow);
+    EXPECT_TRUE(progress.shown.empty());
+}
+
+}  // namespace
+}  // namespace lumivex

@@ -1,0 +1,89 @@
+#include "client/mail/send_new_mail.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "client/mail/mail_scenario.h"
+#include "client/mail/mail_windows.h"
+#include "client/mail/shared_steps.h"
+#include "support/practice_client_fixture.h"
+#include "util/window_text.h"
+
+namespace lumivex {
+namespace {
+
+using test_support::ChildWindow;
+using test_support::PracticeClientTest;
+
+constexpr WaitLimit kShortLimit{std::chrono::milliseconds(300)};
+
+class SendingNewMail : public PracticeClientTest {
+  protected:
+    SecondsWait NotingWait() {
+        return [this](int seconds) { waits.push_back(seconds); };
+    }
+    std::vector<int> waits;
+};
+
+TEST_F(SendingNewMail, TheToolbarsWriteMailWindowIsFilledAndSent) {
+    client().SignOn("Me");
+    const struct {
+        std::string recipients, subject, text;
+    } mails[] = {
+        {"Bob, Ann Marie", "Lunch \xE0 midi", "See you at noon.\r\nBring the \x80."},
+        {"", "", ""},  // an empty recipients text still empties the field and sends
+    };
+    for (const auto& mail : mails) {
+        const auto sent = SendNewMail(mail.recipients, mail.subject, mail.text, NotingWait());
+        EXPECT_FALSE(sent.timed_out());
+        EXPECT_TRUE(sent.value);
+    }
+    const auto records = client().Records("mail_sent");
+    ASSERT_EQ(records.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(records[i].Field("to"), mails[i].recipients);
+        EXPECT_EQ(records[i].Field("subject"), mails[i].subject);
+        EXPECT_EQ(records[i].Field("text"), mails[i].text);
+    }
+    EXPECT_EQ(waits, (std::vector<int>{0, 0}));
+    EXPECT_EQ(test_support::FieldOfRecords(client(), "toolbar_icon", "icon"),
+              (std::vector<std::string>{"2", "2"}));
+}
+
+TEST_F(SendingNewMail, OnlyAComposerWithAFourteenthIconEndsTheWait) {
+    client().SignOn("Me");
+    client().NeverOpen("write-mail");  // the toolbar opens nothing; this window waits
+    for (const int icons : {11, 14}) {
+        std::vector<ChildWindow> children = {{"_AOL_Edit", ""},
+                                             {"_AOL_Edit", ""},
+                                             {"_AOL_Edit", ""},
+                                             {"_AOL_Combobox", ""},
+                                             {"RICHCNTL", ""}};
+        for (int i = 1; i <= icons; ++i)
+            children.push_back({"_AOL_Icon", ""});
+        children.push_back({"_AOL_Static", "Send Now"});
+        const WindowHandle window = client().OpenWindow(kWriteMailCaption, children);
+        const auto sent = SendNewMail("Bob", "Hi", "Hello", NotingWait(), kShortLimit);
+        EXPECT_EQ(sent.timed_out(), icons == 11) << icons;
+        EXPECT_EQ(sent.value, icons == 14) << icons;
+        EXPECT_EQ(ReadControlText(NthChild(window, "_AOL_Edit", 1)), icons == 14 ? "Bob" : "")
+            << icons;
+        client().CloseWindow(kWriteMailCaption);
+    }
+    EXPECT_EQ(waits, std::vector<int>{0});  // only the completed one went on to send
+}
+
+TEST(SendingNewMailWithoutClient, NoToolbarNoWait) {
+    const auto started = std::chrono::steady_clock::now();
+    const auto sent = SendNewMail(
+        "Bob", "Hi", "Hello", [](int) {}, kShortLimit);
+    EXPECT_TRUE(sent.timed_out());
+    EXPECT_FALSE(sent.value);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(250));
+}
+
+}  // namespace
+}  // namespace lumivex

@@ -1,0 +1,88 @@
+#include "client/navigation/chat_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/practice_client_fixture.h"
+
+namespace lumivex {
+namespace {
+
+using test_support::PracticeClientTest;
+
+class ChatLines : public PracticeClientTest {
+  protected:
+    void SetUp() override {
+        PracticeClientTest::SetUp();
+        client().SignOn("Me");
+        client().OpenRoom("Town Square", {"Me"});
+    }
+
+    // A wait that takes no time and notes each call with the chat lines sent by then.
+    SecondsWait NotingWait() {
+        return
+            [this](int seconds) { waits.emplace_back(seconds, client().Records("chat").size()); };
+    }
+
+    std::vector<std::string> ChatTexts() const {
+        std::vector<std::string> texts;
+        for (const auto& record : client().Records("chat"))
+            texts.push_back(record.Field("text"));
+        return texts;
+    }
+
+    std::vector<std::pair<int, std::size_t>> waits;  // seconds, chat lines sent before
+};
+
+TEST_F(ChatLines, NineLinesEachFollowedByASecondAndABreathAfterEveryFourth) {
+    std::string text;
+    std::vector<std::string> lines;
+    std::vector<std::pair<int, std::size_t>> expected;
+    for (std::size_t n = 1; n <= 9; ++n) {
+        lines.push_back("line " + std::to_string(n) + " \xE9t\xE9");  // 10 characters
+        text += (n == 1 ? "" : "\r\n") + lines.back();
+        expected.emplace_back(1, n);
+        if (n % 4 == 0)
+            expected.emplace_back(0, n);
+    }
+    EXPECT_TRUE(SendChatLines(text, NotingWait()));
+    EXPECT_EQ(ChatTexts(), lines);
+    EXPECT_EQ(waits, expected);
+}
+
+TEST_F(ChatLines, ShortLinesSkippedLongLinesCut) {
+    const std::string long_line(100, 'x');
+    EXPECT_TRUE(SendChatLines("hi\r\n" + long_line + "\r\nabc\r\nabcd", NotingWait()));
+    EXPECT_EQ(ChatTexts(), (std::vector<std::string>{std::string(92, 'x'), "abcd"}));
+    const std::vector<std::pair<int, std::size_t>> expected = {{1, 1}, {1, 2}, {0, 2}};
+    EXPECT_EQ(waits, expected);
+
+    waits.clear();
+    EXPECT_TRUE(SendChatLines("hi", NotingWait()));
+    EXPECT_TRUE(waits.empty());
+    EXPECT_EQ(ChatTexts().size(), 2u);
+}
+
+TEST_F(ChatLines, StopsWhenTheRoomHasGone) {
+    SecondsWait closing_wait = [this](int seconds) {
+        waits.emplace_back(seconds, client().Records("chat").size());
+        if (waits.size() == 2)
+            client().CloseWindow("Town Square");
+    };
+    EXPECT_FALSE(SendChatLines("first line\r\nsecond line\r\nthird line\r\nfourth", closing_wait));
+    EXPECT_EQ(ChatTexts(), (std::vector<std::string>{"first line", "second line"}));
+    EXPECT_EQ(waits.size(), 2u);  // no waiting on for lines that go nowhere
+}
+
+TEST_F(ChatLines, NoRoomNoLinesNoWaits) {
+    client().CloseWindow("Town Square");
+    EXPECT_FALSE(SendChatLines("a line of text", NotingWait()));
+    EXPECT_TRUE(waits.empty());
+    EXPECT_TRUE(client().Records("chat").empty());
+}
+
+}  // namespace
+}  // namespace lumivex

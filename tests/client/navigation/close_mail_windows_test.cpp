@@ -1,0 +1,58 @@
+#include "client/navigation/close_mail_windows.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "chatlink/chat_room.h"
+#include "client/mail/mail_composer.h"
+#include "client/mail/mail_scenario.h"
+#include "client/navigation/open_mail.h"
+#include "platform/window_lookup.h"
+#include "support/practice_client_fixture.h"
+
+namespace lumivex {
+namespace {
+
+using test_support::PracticeClientTest;
+
+class ClosingMailWindows : public PracticeClientTest {};
+
+TEST_F(ClosingMailWindows, ClosesEveryComposerAndMailButNothingElse) {
+    client().SignOn("Me");
+    const WindowHandle room = client().OpenRoom("Town Square", {"Me"});
+    test_support::OpenReceivedMail(client(), "Bob", "First", "one");
+    test_support::OpenReceivedMail(client(), "Ann", "Second", "two");
+    client().OpenWindow("Draft", {{"_AOL_Edit", ""}, {"_AOL_Static", "Send Now"}});
+    client().OpenWindow("Another draft", {{"_AOL_Static", "Send Now"}});
+
+    EXPECT_EQ(CloseMailWindows(), Completion::kCompleted);
+    EXPECT_EQ(LocateMailSendNow(), nullptr);
+    EXPECT_EQ(LocateOpenMail(), nullptr);
+    EXPECT_EQ(LocateChatRoom(), room);
+    EXPECT_EQ(test_support::FieldOfRecords(client(), "closed", "caption"),
+              (std::vector<std::string>{"First", "Second"}));  // the generic drafts write none
+}
+
+TEST_F(ClosingMailWindows, WithNoMailWindowOnePassAndDone) {
+    client().SignOn("Me");
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(CloseMailWindows(), Completion::kCompleted);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(200));
+    EXPECT_TRUE(client().Records("closed").empty());
+}
+
+TEST_F(ClosingMailWindows, AWindowThatWillNotCloseIsAskedAgainUntilTheLimit) {
+    const WindowHandle mail = test_support::OpenReceivedMail(client(), "Bob", "Stays", "text");
+    test_support::MailCommand(client(), {"keep-mail-open", "1"});
+    EXPECT_EQ(CloseMailWindows(WaitLimit{std::chrono::milliseconds(300)}), Completion::kTimedOut);
+    EXPECT_TRUE(WindowExists(mail));
+    EXPECT_GE(client().Records("close_refused").size(), 2u);
+}
+
+TEST(ClosingMailWindowsWithoutClient, Done) {
+    EXPECT_EQ(CloseMailWindows(WaitLimit{std::chrono::milliseconds(300)}), Completion::kCompleted);
+}
+
+}  // namespace
+}  // namespace lumivex
