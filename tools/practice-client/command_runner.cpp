@@ -7,6 +7,7 @@
 
 #include "control_channel.h"
 #include "desktop.h"
+#include "navigation_commands.h"
 
 namespace lumivex::practice {
 namespace {
@@ -36,6 +37,8 @@ std::intptr_t RunCommand(Desktop& desktop, ControlChannel& control, const Comman
     const std::string_view name = command[0];
     const std::size_t arguments = command.size() - 1;
     Faults& faults = desktop.faults();
+    if (const auto result = RunNavigationCommand(desktop, command))
+        return *result;
 
     if (name == "reset" && arguments == 0) {
         desktop.Reset();

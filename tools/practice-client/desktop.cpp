@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "chat_room.h"
+#include "client_message_box.h"
 #include "member_window.h"
 
 namespace lumivex::practice {
@@ -174,6 +175,7 @@ void Desktop::Reset() {
     screen_name_.clear();
     ignored_.clear();
     people_memory_.Clear();
+    CloseClientMessageBoxes(frame());
     opened_ = 0;
     transcript_.Write("reset");
 }

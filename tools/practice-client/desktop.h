@@ -52,6 +52,10 @@ class Desktop {
     // Back to the start of a test: signed off, no windows, no faults, no ignore marks.
     void Reset();
 
+    // The client's "America Online" message box with this text, shown at once
+    // (client_message_box.h); nullptr when it cannot be made.
+    HWND ShowClientMessageBox(const std::string& text);
+
     // Used by the document windows.
     void OpenMemberWindow(const std::string& member);
     void SetIgnored(const std::string& member, bool ignored);

@@ -8,7 +8,7 @@ namespace lumivex::practice {
 
 // The actions whose windows the faults can hold back.
 inline bool IsKnownAction(std::string_view action) {
-    return action == "member-window";
+    return action == "member-window" || action == "im-window" || action == "popup-menu";
 }
 
 // Misbehaviour a scenario switches on. Actions are named by the window they open
@@ -18,6 +18,7 @@ struct Faults {
     std::set<std::string> never_open;               // actions that open nothing
     std::map<std::string, unsigned> open_delay_ms;  // actions that open late
     bool keep_input_after_enter = false;            // Enter sends but leaves the text
+    std::set<std::string> unreachable_recipients;   // instant messages answered by a box
 
     void Clear() { *this = Faults{}; }
 };

@@ -2,6 +2,7 @@
 
 #include "desktop.h"
 #include "panel_class.h"
+#include "toolbar.h"
 
 namespace lumivex::practice {
 namespace {
@@ -14,6 +15,9 @@ enum MenuId : WORD {
     kSignOff = 101,
     kCascade = 200,
     kTile = 201,
+    kOfflineHelp = 300,
+    kAbout = 301,
+    kAccountsAndBilling = 302,
     kFirstDocumentWindow = 0xFF00,  // the Window menu's list of open windows
 };
 
@@ -28,6 +32,14 @@ HMENU BuildMenuBar(HMENU* window_menu) {
     ::AppendMenuA(window, MF_STRING, kTile, "&Tile");
     ::AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), "&File");
     ::AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(window), "&Window");
+    // Help, with a submenu: its commands are only written down.
+    HMENU help = ::CreatePopupMenu();
+    HMENU member_services = ::CreatePopupMenu();
+    ::AppendMenuA(member_services, MF_STRING, kAccountsAndBilling, "&Accounts and Billing");
+    ::AppendMenuA(help, MF_STRING, kOfflineHelp, "&Offline Help");
+    ::AppendMenuA(help, MF_POPUP, reinterpret_cast<UINT_PTR>(member_services), "&Member Services");
+    ::AppendMenuA(help, MF_STRING, kAbout, "&About America Online");
+    ::AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(help), "&Help");
     *window_menu = window;
     return bar;
 }
@@ -68,7 +80,7 @@ bool MainWindow::Create(HINSTANCE instance) {
         ::CreateWindowExA(WS_EX_CLIENTEDGE, "MDICLIENT", nullptr,
                           WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_VSCROLL | WS_HSCROLL, 0, 0,
                           0, 0, frame_, nullptr, instance, &client);
-    if (!toolbar_ || !strip_ || !mdi_client_)
+    if (!toolbar_ || !strip_ || !mdi_client_ || !BuildToolbar(desktop_, strip_))
         return false;
     Layout();
     ::ShowWindow(frame_, SW_SHOWNORMAL);

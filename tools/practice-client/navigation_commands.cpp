@@ -1,0 +1,32 @@
+#include "navigation_commands.h"
+
+#include <string_view>
+
+#include "desktop.h"
+
+namespace lumivex::practice {
+namespace {
+
+std::intptr_t Handle(HWND window) {
+    return reinterpret_cast<std::intptr_t>(window);
+}
+
+}  // namespace
+
+std::optional<std::intptr_t> RunNavigationCommand(Desktop& desktop, const CommandFields& command) {
+    if (command.empty())
+        return std::nullopt;
+    const std::string_view name = command[0];
+    const std::size_t arguments = command.size() - 1;
+    if (name == "im-unreachable") {
+        if (arguments != 1)
+            return 0;
+        desktop.faults().unreachable_recipients.insert(command[1]);
+        return 1;
+    }
+    if (name == "message-box")
+        return arguments == 1 ? Handle(desktop.ShowClientMessageBox(command[1])) : 0;
+    return std::nullopt;
+}
+
+}  // namespace lumivex::practice
