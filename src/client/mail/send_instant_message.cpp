@@ -33,7 +33,8 @@ void PostClose(WindowHandle window) {
 Completion SendInstantMessage(std::string_view screen_name, std::string_view message,
                               WaitLimit limit) {
     const WindowHandle already_open = InstantMessageWindow();
-    GoToKeyword(InstantMessageLink(screen_name));
+    if (!GoToKeyword(InstantMessageLink(screen_name)))
+        return Completion::kTimedOut;  // no keyword box took the link: no window can come
 
     WindowHandle window = nullptr;
     WindowHandle field = nullptr;
@@ -55,11 +56,14 @@ Completion SendInstantMessage(std::string_view screen_name, std::string_view mes
     SendSetText(field, message);
     SentClick(send_icon);
 
+    // The wait follows the window that was pressed: another window of the same caption
+    // (one that was open before) must not keep it waiting.
+    const WindowHandle pressed = window;
     WindowHandle box = nullptr;
     const Completion answered = PumpUntil(
         [&] {
             box = ClientMessageBox();
-            window = InstantMessageWindow();
+            window = WindowExists(pressed) ? pressed : nullptr;
             return box != nullptr || window == nullptr;
         },
         limit);

@@ -9,12 +9,14 @@ namespace lumivex {
 inline constexpr std::string_view kSendInstantMessageCaption = "Send Instant Message";
 
 // Sends one instant message through the client: opens "aol://9293:" + screen name with
-// the keyword box, waits for the "Send Instant Message" window with its message field
-// (first "RICHCNTL") and send icon (ninth "_AOL_Icon"), types the message, presses the
-// icon (sent click), and waits until the client either closes the window (sent) or shows
-// its "America Online" message box; a box gets Space on its first button and the window
-// is asked to close. Each of the two waits has the limit on its own; on kTimedOut a
-// window this call opened is asked to close. Nothing tells whether the message went out.
+// the keyword box, waits for the "Send Instant Message" window (the first of that
+// caption) with its message field (first "RICHCNTL") and send icon (ninth "_AOL_Icon"),
+// types the message, presses the icon (sent click), and waits until the client either
+// closes that window (sent) or shows its "America Online" message box; a box gets Space
+// on its first button and the window, if still there, is asked to close. Each of the two
+// waits has the limit on its own. kTimedOut: a wait ran out (a window this call opened is
+// asked to close), or no keyword box took the link. Nothing tells whether the message
+// went out.
 Completion SendInstantMessage(std::string_view screen_name, std::string_view message,
                               WaitLimit limit = {});
 
