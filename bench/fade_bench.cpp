@@ -1,49 +1,113 @@
-// FadeFourColors against a baseline that only copies the same number of output bytes:
-// the fade's cost per character over the cheapest way to produce its output.
+// Every fade against a baseline that only copies the same output bytes: each fade's cost
+// per character over the cheapest way to produce its output.
+//
+// For every fade and length N there are two benchmarks, run side by side:
+//   <Fade>/fade/N  builds the fade of N characters;
+//   <Fade>/copy/N  builds a string of the same size by copying that fade's own output,
+//                  one character's share of bytes at a time: the same allocation and the
+//                  same bytes written, with no colour work.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <utility>
 
+#include "fade/announcement_fade.h"
 #include "fade/four_color_fade.h"
+#include "fade/library/many_color_fade.h"
+#include "fade/library/palette_fades.h"
+#include "fade/library/preset_fades.h"
 
 namespace {
 
+using lumivex::ColorValue;
+
+using Builder = std::string (*)(std::string_view text);
+
+struct FadeCase {
+    const char* name;
+    Builder build;
+};
+
+// Seven colours for the many-colour fade: six pieces, more than the main window's three.
+constexpr std::array<ColorValue, 7> kManyColors = {0x3300FF, 0x0099FF, 0x33CC33, 0xFF6633,
+                                                   0xCC00CC, 0x00FFFF, 0xFFFFFF};
+
+const FadeCase kFades[] = {
+    {"FadeFourColors",
+     [](std::string_view text) {
+         return lumivex::FadeFourColors(0x0000FF, 0x00FF00, 0xFF0000, 0xFFFFFF, text, false);
+     }},
+    {"FadeManyColors",
+     [](std::string_view text) {
+         return lumivex::FadeManyColors(static_cast<int>(kManyColors.size()), kManyColors, text,
+                                        false);
+     }},
+    {"PresetFade",
+     [](std::string_view text) {
+         return std::move(lumivex::BuildPresetFade(1, text)->markup);  // moved, not copied
+     }},
+    {"PaletteFade",
+     [](std::string_view text) {
+         return lumivex::BuildPaletteFade(lumivex::Palette::kBlue, text);
+     }},
+    {"AnnouncementMarkup", [](std::string_view text) { return lumivex::AnnouncementMarkup(text); }},
+};
+
+constexpr std::array<std::int64_t, 4> kLengths = {100, 1000, 32767, 1048576};
+
 std::string SampleText(std::size_t length) {
     std::string text(length, ' ');
-    for (std::size_t i = 0; i < length; ++i) text[i] = static_cast<char>('a' + i % 26);
+    for (std::size_t i = 0; i < length; ++i)
+        text[i] = static_cast<char>('a' + i % 26);
     return text;
 }
 
-void BM_FadeFourColors(benchmark::State& state) {
+void Fade(benchmark::State& state, Builder build) {
     const std::string text = SampleText(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
-        auto out = lumivex::FadeFourColors(0x0000FF, 0x00FF00, 0xFF0000, 0xFFFFFF, text, false);
+        std::string out = build(text);
         benchmark::DoNotOptimize(out.data());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// Builds a string of the fade's output size by copying a ready 21-byte entry per
-// character: the same allocation and the same bytes written, with no colour work.
-void BM_CopyOutputBytes(benchmark::State& state) {
+void CopyOutputBytes(benchmark::State& state, Builder build) {
     const auto length = static_cast<std::size_t>(state.range(0));
-    const std::string entry = "<Font Color=#00FF00>a";
+    const std::string ready = build(SampleText(length));
+    const std::size_t share = ready.size() / length;  // bytes per character
+    const std::size_t rest = ready.size() - share * length;
     for (auto _ : state) {
         std::string out;
-        out.resize(length * entry.size());
+        out.resize(ready.size());
         char* at = out.data();
-        for (std::size_t i = 0; i < length; ++i, at += entry.size()) {
-            std::memcpy(at, entry.data(), entry.size());
+        const char* from = ready.data();
+        for (std::size_t i = 0; i < length; ++i, at += share, from += share) {
+            std::memcpy(at, from, share);
         }
+        std::memcpy(at, from, rest);
         benchmark::DoNotOptimize(out.data());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-
-BENCHMARK(BM_FadeFourColors)->Arg(100)->Arg(1000)->Arg(32767)->Arg(1048576);
-BENCHMARK(BM_CopyOutputBytes)->Arg(100)->Arg(1000)->Arg(32767)->Arg(1048576);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    for (const FadeCase& fade : kFades) {
+        for (const std::int64_t length : kLengths) {
+            const std::string name = std::string(fade.name) + "/";
+            benchmark::RegisterBenchmark((name + "fade").c_str(), Fade, fade.build)->Arg(length);
+            benchmark::RegisterBenchmark((name + "copy").c_str(), CopyOutputBytes, fade.build)
+                ->Arg(length);
+        }
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,376 @@
+#!/usr/bin/env python3
+"""Writes docs/performance.md from one run of measurements.
+
+Reads the fade benchmarks (Google Benchmark JSON) and the Wine measurements
+(lumivex-bench.exe, "name<TAB>value" lines), times lumivex-cli against the terminal
+gradient tools that are installed, and writes every figure beside its goal.
+scripts/performance-report.sh builds what is needed and calls this.
+"""
+import argparse
+import datetime
+import json
+import os
+import random
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+FADE_LENGTHS = [100, 1000, 32767, 1048576]
+FADES = [
+    ("FadeFourColors", "FadeFourColors (main window)"),
+    ("FadeManyColors", "FadeManyColors, 7 colours"),
+    ("PresetFade", "preset row 1"),
+    ("PaletteFade", "palette (blue)"),
+    ("AnnouncementMarkup", "announcement"),
+]
+FADE_GOAL = 3.0  # fade within 3 times the copy, at 32,767 characters and above
+CLI_GOAL = 10.0  # lumivex-cli at least 10 times faster than the fastest tool
+SEND_GOAL = 2.0  # press-to-line within 2 times the two messages
+WORKING_SET_GOAL = 10 * 1000 * 1000
+EXE_SIZE_GOAL = 2 * 1000 * 1000
+CLI_RUNS = 5
+CLI_MIN_RUNS = 3
+CLI_BUDGET_SECONDS = 60  # a slow tool stops after CLI_MIN_RUNS once it has used this much
+
+
+def verdict(met):
+    return "met" if met else "**missed**"
+
+
+def megabytes(value):
+    return f"{value / 1e6:.1f} MB"
+
+
+# ---- fade benchmarks -------------------------------------------------------------------
+
+def fade_figures(path):
+    """{(fade, 'fade'|'copy', N): CPU ns per character}, from the medians."""
+    with open(path) as f:
+        data = json.load(f)
+    figures = {}
+    for bench in data["benchmarks"]:
+        if bench.get("aggregate_name", "median") != "median":
+            continue
+        name = bench["run_name"] if "run_name" in bench else bench["name"]
+        fade, kind, length = name.split("/")[:3]
+        length = int(length)
+        scale = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[bench.get("time_unit", "ns")]
+        figures[(fade, kind, length)] = bench["cpu_time"] * scale / length
+    return figures
+
+
+def fade_section(path):
+    lines = ["## Fade throughput against copying the same bytes", ""]
+    if path is None or not os.path.exists(path):
+        return lines + ["Not measured: the fade benchmark did not run.", ""]
+    figures = fade_figures(path)
+    lines += [
+        "`bench/fade_bench`: each fade of N characters, and beside it a copy that writes the",
+        "same output bytes one character's share at a time (same allocation, no colour work).",
+        "CPU time per character, median of 5 repetitions. Goal: the fade within "
+        f"{FADE_GOAL:g} times the copy at 32,767 characters and above.",
+        "",
+        "| fade | N | fade ns/char | copy ns/char | ratio | goal |",
+        "|---|---:|---:|---:|---:|---|",
+    ]
+    missed = []
+    for fade, label in FADES:
+        for length in FADE_LENGTHS:
+            made = figures.get((fade, "fade", length))
+            copy = figures.get((fade, "copy", length))
+            if made is None or copy is None:
+                lines.append(f"| {label} | {length:,} | not measured | | | |")
+                continue
+            ratio = made / copy
+            judged = length >= 32767
+            goal = verdict(ratio <= FADE_GOAL) if judged else "(not judged)"
+            if judged and ratio > FADE_GOAL:
+                missed.append(f"{label} at {length:,}")
+            lines.append(f"| {label} | {length:,} | {made:.1f} | {copy:.1f} | {ratio:.2f} | {goal} |")
+    lines.append("")
+    lines.append("Missed: " + ", ".join(missed) + "." if missed else
+                 f"Every fade is within {FADE_GOAL:g} times the copy at 32,767 characters and above.")
+    lines.append("")
+    return lines
+
+
+# ---- lumivex-cli against the terminal gradient tools -------------------------------------
+
+def make_input(path, size=1 << 20):
+    """Text lines of chat-like words, 1 MiB, the same every run."""
+    words = ("the quick brown fox jumps over a lazy dog chat room evening faded line "
+             "colour hello friends").split()
+    rng = random.Random(9)
+    out, total = [], 0
+    while total < size:
+        line = " ".join(rng.choice(words) for _ in range(rng.randint(6, 12)))
+        out.append(line)
+        total += len(line) + 1
+    with open(path, "w") as f:
+        f.write("\n".join(out) + "\n")
+    return len(out)
+
+
+def run_once(command, input_path, output, env):
+    """Wall-clock seconds and CPU seconds (user + system) of one run."""
+    with open(input_path, "rb") as stdin:
+        start = time.perf_counter()
+        process = subprocess.Popen(command, stdin=stdin, stdout=output,
+                                   stderr=subprocess.DEVNULL, env=env)
+        _, status, usage = os.wait4(process.pid, 0)
+        wall = time.perf_counter() - start
+    process.returncode = os.waitstatus_to_exitcode(status)
+    if process.returncode != 0:
+        raise RuntimeError(f"{command[0]} exited with {process.returncode}")
+    return wall, usage.ru_utime + usage.ru_stime
+
+
+def cli_tools(cli, node_dir):
+    """(name, command or None when not installed, how it was run)."""
+    lolcat = shutil.which("lolcat") or ("/usr/games/lolcat" if os.path.exists("/usr/games/lolcat") else None)
+    toilet = shutil.which("toilet")
+    node = shutil.which("node")
+    script = os.path.join(node_dir, "gradient_string_fade.mjs") if node_dir else None
+    gradient = (script and os.path.exists(script) and
+                os.path.isdir(os.path.join(node_dir, "node_modules", "gradient-string")))
+    return [
+        ("lumivex-cli", [cli, "fade"], "`lumivex-cli fade` (four colours, chat markup)"),
+        ("lumivex-cli-1252", [cli, "fade", "--encoding", "windows-1252"],
+         "for comparison: `lumivex-cli fade --encoding windows-1252` (no conversion to UTF-8)"),
+        ("lolcat", [lolcat, "-f", "-t"] if lolcat else None,
+         "Debian's `lolcat -f -t` (forced, 24-bit colour)"),
+        ("toilet", [toilet, "-f", "term", "-F", "gay"] if toilet else None,
+         "Debian's `toilet -f term -F gay` (its rainbow gradient filter)"),
+        ("gradient-string", [node, script, "--color=16m"] if gradient else None,
+         "npm `gradient-string` through `bench/cli/gradient_string_fade.mjs` (four colours, 24-bit)"),
+    ]
+
+
+def version_of(name, command):
+    """The installed version: Debian's package version, or the npm package's."""
+    try:
+        if name == "gradient-string":
+            package = os.path.join(os.path.dirname(command[1]), "node_modules", "gradient-string",
+                                   "package.json")
+            with open(package) as f:
+                node = subprocess.run([command[0], "--version"], capture_output=True, text=True)
+                return json.load(f)["version"] + ", node " + node.stdout.strip()
+        if name in ("lolcat", "toilet"):
+            return subprocess.run(["dpkg-query", "-W", "-f=${Version}", name], capture_output=True,
+                                  text=True, timeout=30).stdout.strip()
+    except (OSError, subprocess.SubprocessError, ValueError, KeyError):
+        pass
+    return ""
+
+
+def measure_cli(tools, input_path, env):
+    """{name: {'wall': [...], 'cpu': [...], 'bytes': n}} for the installed tools."""
+    results = {name: {"wall": [], "cpu": [], "bytes": 0} for name, command, _ in tools if command}
+    # A first run of each writes to a file, to count its output, and warms the caches.
+    for name, command, _ in tools:
+        if command:
+            with tempfile.TemporaryFile() as out:
+                run_once(command, input_path, out, env)
+                results[name]["bytes"] = out.tell()
+    # Then rounds in which every tool runs once, so a change in the machine's load falls
+    # on all of them alike.
+    with open(os.devnull, "wb") as null:
+        for round_number in range(CLI_RUNS):
+            for name, command, _ in tools:
+                if not command:
+                    continue
+                result = results[name]
+                if round_number >= CLI_MIN_RUNS and sum(result["wall"]) > CLI_BUDGET_SECONDS:
+                    continue
+                wall, cpu = run_once(command, input_path, null, env)
+                result["wall"].append(wall)
+                result["cpu"].append(cpu)
+    return results
+
+
+def cli_section(cli, node_dir, work_dir):
+    lines = ["## `lumivex-cli fade` against terminal gradient tools", ""]
+    input_path = os.path.join(work_dir, "cli-input-1mib.txt")
+    line_count = make_input(input_path)
+    env = dict(os.environ, LC_ALL="C.UTF-8")
+    tools = cli_tools(cli, node_dir)
+    results = measure_cli(tools, input_path, env)
+    ours = results["lumivex-cli"]
+    ours_cpu = statistics.median(ours["cpu"])
+    ours_wall = statistics.median(ours["wall"])
+    lines += [
+        f"1 MiB of text lines ({line_count:,} lines of chat-like words) on standard input, every",
+        "line coloured character by character, output to /dev/null, UTF-8 locale. Each tool",
+        f"runs once to warm up, then up to {CLI_RUNS} times in interleaved rounds (a slow tool stops",
+        f"after {CLI_MIN_RUNS} once it has used {CLI_BUDGET_SECONDS} s). Figures are medians; the goal is judged on",
+        "CPU time (user + system), which other load on this shared machine hardly changes;",
+        "wall-clock time is shown beside it. Goal: lumivex-cli at least "
+        f"{CLI_GOAL:g} times faster than the fastest installed tool.",
+        "",
+        "| tool | version | runs | output | CPU s | wall s | CPU ratio to lumivex-cli | wall ratio |",
+        "|---|---|---:|---:|---:|---:|---:|---:|",
+    ]
+    fastest = None
+    for name, command, how in tools:
+        if not command:
+            lines.append(f"| {how} | not installed | | | | | | |")
+            continue
+        result = results[name]
+        cpu = statistics.median(result["cpu"])
+        wall = statistics.median(result["wall"])
+        version = version_of(name, command)
+        lines.append(f"| {how} | {version} | {len(result['cpu'])} | {megabytes(result['bytes'])} | "
+                     f"{cpu:.3f} | {wall:.3f} | {cpu / ours_cpu:.1f} | {wall / ours_wall:.1f} |")
+        if not name.startswith("lumivex-cli") and (fastest is None or cpu < fastest[1]):
+            fastest = (name, cpu, wall)
+    lines.append("")
+    if fastest is None:
+        lines.append("No other tool is installed: the goal could not be judged.")
+    else:
+        ratio = fastest[1] / ours_cpu
+        lines.append(f"Fastest other tool: {fastest[0]}, {ratio:.1f} times lumivex-cli's CPU time "
+                     f"(wall clock {fastest[2] / ours_wall:.1f} times). Goal of {CLI_GOAL:g} times: "
+                     f"{verdict(ratio >= CLI_GOAL)}.")
+    lines.append("")
+    return lines
+
+
+# ---- Wine -------------------------------------------------------------------------------
+
+def wine_figures(path):
+    figures = {}
+    if path and os.path.exists(path):
+        with open(path) as f:
+            for line in f:
+                name, _, value = line.strip().partition("\t")
+                try:
+                    figures[name] = float(value)
+                except ValueError:
+                    pass
+    return figures
+
+
+def wine_section(path, exe):
+    figures = wine_figures(path)
+    lines = ["## lumivex.exe under Wine", ""]
+    if "press_to_line_ms_median" in figures:
+        press = figures["press_to_line_ms_median"]
+        pair = figures["two_messages_ms_median"]
+        lines += [
+            "### Pressing send",
+            "",
+            "`bench/wine/lumivex_bench.cpp` starts the practice client with a chat room open and",
+            "lumivex.exe on its main window. Each round types a line of "
+            f"{int(figures['line_bytes'])} bytes of markup: first by",
+            "pressing send (`BM_CLICK` to the button, answered once the line is in the room),",
+            "then by sending the room's input box the two messages a press sends (`WM_SETTEXT`",
+            f"with the same markup, `WM_CHAR` 13) directly. {int(figures['lines_arrived'])} of "
+            f"{int(figures['lines_expected'])} lines arrived.",
+            "",
+            "| what | median | min | max |",
+            "|---|---:|---:|---:|",
+            f"| press send to line in the room | {press:.1f} ms | {figures['press_to_line_ms_min']:.1f} ms "
+            f"| {figures['press_to_line_ms_max']:.1f} ms |",
+            f"| the two cross-process messages alone | {pair:.1f} ms | {figures['two_messages_ms_min']:.1f} ms "
+            f"| {figures['two_messages_ms_max']:.1f} ms |",
+            f"| of the press: delivering it to lumivex.exe (one `WM_NULL` round trip) | "
+            f"{figures['press_delivery_ms_median']:.2f} ms | {figures['press_delivery_ms_min']:.2f} ms "
+            f"| {figures['press_delivery_ms_max']:.2f} ms |",
+            "",
+            f"Ratio {press / pair:.2f}; goal within {SEND_GOAL:g} times: {verdict(press / pair <= SEND_GOAL)}.",
+            "Nearly all of the time is the practice client taking the line into its room.",
+            "",
+        ]
+    else:
+        lines += ["Pressing send: not measured (lumivex-bench did not run to its end).", ""]
+    if "startup_to_splash_ms_median" in figures:
+        lines += [
+            "### Start-up",
+            "",
+            "From `CreateProcess` to the splash being visible, 7 starts with a warm wineserver:",
+            f"median {figures['startup_to_splash_ms_median']:.0f} ms (min "
+            f"{figures['startup_to_splash_ms_min']:.0f} ms, max {figures['startup_to_splash_ms_max']:.0f} ms).",
+            "",
+        ]
+    lines += ["## Memory and size", ""]
+    if "idle_working_set_bytes" in figures:
+        ours = figures["idle_working_set_bytes"]
+        bare = figures.get("bare_window_working_set_bytes")
+        lines += [
+            "Working set (`GetProcessMemoryInfo`) after the splash was clicked away, resting on",
+            "the main window with no client running; beside it the same figure for",
+            "`bench/wine/bare_window.cpp`, the smallest program with one window and a message loop.",
+            "",
+            "| program | working set | peak | CPU while idle (2 s) |",
+            "|---|---:|---:|---:|",
+            f"| lumivex.exe | {megabytes(ours)} | {megabytes(figures['idle_peak_working_set_bytes'])} "
+            f"| {figures['idle_cpu_percent']:.1f} % |",
+        ]
+        if bare is not None:
+            lines.append(f"| bare window program | {megabytes(bare)} | "
+                         f"{megabytes(figures['bare_window_peak_working_set_bytes'])} | "
+                         f"{figures['bare_window_cpu_percent']:.1f} % |")
+        lines += ["", f"Goal under {megabytes(WORKING_SET_GOAL)}: {verdict(ours < WORKING_SET_GOAL)}."]
+        if ours >= WORKING_SET_GOAL and bare is not None:
+            lines.append(
+                f"Under Wine every window program starts from a large base: the bare window program "
+                f"alone has {megabytes(bare)}. lumivex.exe's own share above that base is "
+                f"{megabytes(ours - bare)}.")
+        lines.append("")
+    else:
+        lines += ["Working set: not measured (lumivex-bench did not run to its end).", ""]
+    if exe and os.path.exists(exe):
+        size = os.path.getsize(exe)
+        lines += [f"Size of `lumivex.exe` (release, linked statically): {size:,} bytes "
+                  f"({megabytes(size)}); goal under {megabytes(EXE_SIZE_GOAL)}: "
+                  f"{verdict(size < EXE_SIZE_GOAL)}.", ""]
+    else:
+        lines += ["Size of `lumivex.exe`: not measured (not built).", ""]
+    return lines
+
+
+# ---- the report -------------------------------------------------------------------------
+
+def machine_lines(load):
+    model = ""
+    try:
+        with open("/proc/cpuinfo") as f:
+            model = next((l.split(":", 1)[1].strip() for l in f if l.startswith("model name")), "")
+    except OSError:
+        pass
+    wine = subprocess.run(["/usr/lib/wine/wine64", "--version"], capture_output=True,
+                          text=True).stdout.strip() if os.path.exists("/usr/lib/wine/wine64") else ""
+    return [f"Machine: {os.cpu_count()} cores ({model}), load average {load} when the run "
+            f"began{'; ' + wine if wine else ''}. The cores are shared with other work, so single",
+            "figures move from run to run; the ratios, measured side by side, move less.", ""]
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--fade-json")
+    parser.add_argument("--wine-tsv")
+    parser.add_argument("--cli", required=True)
+    parser.add_argument("--exe")
+    parser.add_argument("--node-dir")
+    parser.add_argument("--work-dir", required=True)
+    parser.add_argument("--output", required=True)
+    parser.add_argument("--load-at-start", default="unknown")
+    args = parser.parse_args()
+
+    lines = ["# Performance", "",
+             "Written by `scripts/performance-report.sh` (do not edit by hand: run it again). "
+             f"Measured {datetime.date.today().isoformat()}, every figure in one run.", ""]
+    lines += machine_lines(args.load_at_start)
+    lines += fade_section(args.fade_json)
+    lines += cli_section(args.cli, args.node_dir, args.work_dir)
+    lines += wine_section(args.wine_tsv, args.exe)
+    with open(args.output, "w") as f:
+        f.write("\n".join(lines).rstrip() + "\n")
+    print(f"wrote {args.output}")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
