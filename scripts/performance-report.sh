@@ -49,7 +49,8 @@ echo "== Fade benchmarks"
 fade_json="$work/fade.json"
 rm -f "$fade_json"
 "$native/bench/fade_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-  --benchmark_min_time=0.2 --benchmark_out="$fade_json" --benchmark_out_format=json >/dev/null ||
+  --benchmark_min_time=0.2 --benchmark_out="$fade_json" --benchmark_out_format=json \
+  >/dev/null 2>"$work/fade_bench.log" ||
   echo "fade_bench failed"
 
 echo "== lumivex.exe under Wine"
