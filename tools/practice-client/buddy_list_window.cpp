@@ -23,8 +23,15 @@ bool EnsureClass(HINSTANCE instance) {
 }  // namespace
 
 BuddyListWindow::~BuddyListWindow() {
-    if (window_ != nullptr)
+    Close();
+}
+
+bool BuddyListWindow::Close() {
+    const bool open = window_ != nullptr && ::IsWindow(window_);
+    if (open)
         ::DestroyWindow(window_);
+    window_ = nullptr;
+    return open;
 }
 
 bool BuddyListWindow::Show(HINSTANCE instance, const std::string& caption) {
@@ -33,12 +40,12 @@ bool BuddyListWindow::Show(HINSTANCE instance, const std::string& caption) {
     if (!EnsureClass(instance))
         return false;
     window_ = ::CreateWindowExA(WS_EX_TOOLWINDOW, kClassName, caption.c_str(),
-                                WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, 1010, 0, 180, 360,
-                                nullptr, nullptr, instance, nullptr);
+                                WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, 1010, 0, 180, 360, nullptr,
+                                nullptr, instance, nullptr);
     if (window_ == nullptr)
         return false;
-    HWND list = ::CreateWindowExA(WS_EX_CLIENTEDGE, "LISTBOX", "", WS_CHILD | WS_VISIBLE, 4, 4,
-                                  164, 320, window_, nullptr, instance, nullptr);
+    HWND list = ::CreateWindowExA(WS_EX_CLIENTEDGE, "LISTBOX", "", WS_CHILD | WS_VISIBLE, 4, 4, 164,
+                                  320, window_, nullptr, instance, nullptr);
     for (const char* group : {"Buddies (0/0)", "Family (0/0)", "Co-Workers (0/0)"})
         ::SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(group));
     return true;

@@ -17,6 +17,8 @@ class BuddyListWindow {
 
     // Opens the window, or gives the open one the new caption.
     bool Show(HINSTANCE instance, const std::string& caption);
+    // Closes the window; false when none is open.
+    bool Close();
     HWND window() const { return window_; }
 
   private:

@@ -8,6 +8,8 @@
 #include "control_channel.h"
 #include "desktop.h"
 #include "navigation_commands.h"
+#include "mail_commands.h"
+#include "service_commands.h"
 
 namespace lumivex::practice {
 namespace {
@@ -37,7 +39,11 @@ std::intptr_t RunCommand(Desktop& desktop, ControlChannel& control, const Comman
     const std::string_view name = command[0];
     const std::size_t arguments = command.size() - 1;
     Faults& faults = desktop.faults();
+    if (const auto result = RunServiceCommand(desktop.services(), command))
+        return *result;
     if (const auto result = RunNavigationCommand(desktop, command))
+        return *result;
+    if (const auto result = RunMailCommand(desktop.mail(), command))
         return *result;
 
     if (name == "reset" && arguments == 0) {

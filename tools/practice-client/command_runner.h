@@ -22,10 +22,14 @@ class Desktop;
 //   close-window CAPTION                   closes the first document window so captioned
 //   main-window                            -> the "AOL Frame25" window
 //   hang MILLISECONDS                      stops answering messages once this one is answered
-//   never-open ACTION                      the action opens no window (ACTION: member-window)
+//   never-open ACTION                      the action opens no window (ACTION: member-window,
+//                                          a service window's, service_windows.h, or
+//                                          write-mail, forward-mail: mail_desk.h)
 //   delay-open ACTION MILLISECONDS         the action opens its window this much later
 //   keep-input 0|1                         Enter sends the line but leaves the input box's text
 //   clear-faults
+//   ... and the service windows' commands (service_commands.h)
+//   ... and the mail windows' commands (mail_commands.h)
 std::intptr_t RunCommand(Desktop& desktop, ControlChannel& control, const CommandFields& command);
 
 }  // namespace lumivex::practice

@@ -64,6 +64,35 @@ Window* Desktop::OpenDocument(const std::string& caption, SIZE size, Arguments&&
     return window;
 }
 
+bool Desktop::Adopt(std::unique_ptr<DocumentWindow> owned, const std::string& caption, SIZE size,
+                    bool last) {
+    DocumentWindow* window = owned.get();
+    documents_.push_back(std::move(owned));
+    const int offset = (opened_++ % 12) * kCascadeStep;
+    if (!window->Create(mdi_client(), caption,
+                        {offset, offset, offset + size.cx, offset + size.cy})) {
+        Forget(window);
+        return false;
+    }
+    if (last)
+        ToEndOfChildOrder(window->window());
+    return true;
+}
+
+void Desktop::DestroyDocument(DocumentWindow* window) {
+    if (window != nullptr && window->window() != nullptr) {
+        ::SendMessageA(mdi_client(), WM_MDIDESTROY, reinterpret_cast<WPARAM>(window->window()), 0);
+    }
+}
+
+HWND Desktop::FindDocument(const std::string& caption) const {
+    for (DocumentWindow* document : DocumentsInChildOrder(mdi_client())) {
+        if (document->Caption() == caption)
+            return document->window();
+    }
+    return nullptr;
+}
+
 HWND Desktop::SignOn(const std::string& name) {
     if (welcome_ != nullptr)
         ::SendMessageA(mdi_client(), WM_MDIDESTROY, reinterpret_cast<WPARAM>(welcome_->window()),
@@ -175,7 +204,9 @@ void Desktop::Reset() {
     screen_name_.clear();
     ignored_.clear();
     people_memory_.Clear();
+    services_.Reset();
     CloseClientMessageBoxes(frame());
+    mail_.Reset();
     opened_ = 0;
     transcript_.Write("reset");
 }

@@ -10,8 +10,10 @@
 #include "child_controls.h"
 #include "delayed_calls.h"
 #include "faults.h"
+#include "mail_desk.h"
 #include "main_window.h"
 #include "people_memory.h"
+#include "service_windows.h"
 #include "transcript.h"
 
 namespace lumivex::practice {
@@ -56,6 +58,33 @@ class Desktop {
     // (client_message_box.h); nullptr when it cannot be made.
     HWND ShowClientMessageBox(const std::string& text);
 
+    // The client's service windows (instant messages, profiles, preferences, parental
+    // controls, file transfer) and the messenger's buddy list.
+    ServiceWindows& services() { return services_; }
+    // The client's mail windows and how it answers sends and deletes.
+    MailDesk& mail() { return mail_; }
+    // Opens a document window of this kind, made with the desktop and `arguments`: first
+    // in child order, as the client's own new windows, or last, as a command's. nullptr
+    // when the window cannot be made.
+    template <typename Window, typename... Arguments>
+    Window* OpenDocumentFirst(const std::string& caption, SIZE size, Arguments&&... arguments) {
+        auto owned = std::make_unique<Window>(*this, std::forward<Arguments>(arguments)...);
+        Window* window = owned.get();
+        return Adopt(std::move(owned), caption, size, false) ? window : nullptr;
+    }
+    template <typename Window, typename... Arguments>
+    Window* OpenDocumentLast(const std::string& caption, SIZE size, Arguments&&... arguments) {
+        auto owned = std::make_unique<Window>(*this, std::forward<Arguments>(arguments)...);
+        Window* window = owned.get();
+        return Adopt(std::move(owned), caption, size, true) ? window : nullptr;
+    }
+    // Destroys a document window (nullptr: nothing).
+    void DestroyDocument(DocumentWindow* window);
+    // The first document window with exactly this caption, or nullptr.
+    HWND FindDocument(const std::string& caption) const;
+    // Opens now, later or never, as the faults say for this action.
+    void RunAction(const std::string& action, std::function<void()> open);
+
     // Used by the document windows.
     void OpenMemberWindow(const std::string& member);
     void SetIgnored(const std::string& member, bool ignored);
@@ -68,8 +97,8 @@ class Desktop {
     // Keeps the window object and makes its window; nullptr when that fails.
     template <typename Window, typename... Arguments>
     Window* OpenDocument(const std::string& caption, SIZE size, Arguments&&... arguments);
-    // Opens now, later or never, as the faults say for this action.
-    void RunAction(const std::string& action, std::function<void()> open);
+    bool Adopt(std::unique_ptr<DocumentWindow> owned, const std::string& caption, SIZE size,
+               bool last);
     ChatRoom* FindRoom(const std::string& caption) const;
     void CloseAllDocuments();
 
@@ -84,6 +113,8 @@ class Desktop {
     std::set<std::string> ignored_;
     std::vector<std::unique_ptr<DocumentWindow>> documents_;
     int opened_ = 0;  // for the cascade of new windows
+    ServiceWindows services_{*this};
+    MailDesk mail_{*this};
 };
 
 }  // namespace lumivex::practice

@@ -67,6 +67,11 @@ LRESULT CALLBACK DocumentWindow::Proc(HWND window, UINT message, WPARAM wparam, 
                 return 0;
             }
             break;
+        case WM_CLOSE:
+            if (self->RefuseClose())
+                return 0;
+            self->OnClose();
+            break;
         case WM_NCDESTROY: {
             const LRESULT result = ::DefMDIChildProcA(window, message, wparam, lparam);
             ::SetWindowLongPtrA(window, GWLP_USERDATA, 0);

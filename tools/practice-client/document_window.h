@@ -32,6 +32,10 @@ class DocumentWindow {
     Desktop& desktop() const { return desktop_; }
     // WM_COMMAND from a child control; true when handled.
     virtual bool OnCommand(HWND, WORD) { return false; }
+    // WM_CLOSE has arrived; the window closes once this returns.
+    virtual void OnClose() {}
+    // WM_CLOSE has arrived: true keeps the window open (OnClose is then not called).
+    virtual bool RefuseClose() { return false; }
 
   private:
     static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);

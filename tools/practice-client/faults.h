@@ -8,7 +8,11 @@ namespace lumivex::practice {
 
 // The actions whose windows the faults can hold back.
 inline bool IsKnownAction(std::string_view action) {
-    return action == "member-window" || action == "im-window" || action == "popup-menu";
+    return action == "member-window" || action == "profile-lookup" || action == "profile-answer" ||
+           action == "preferences" || action == "mail-preferences" ||
+           action == "parental-controls" || action == "parental-answer" ||
+           action == "write-mail" || action == "forward-mail" || action == "im-window" ||
+           action == "popup-menu";
 }
 
 // Misbehaviour a scenario switches on. Actions are named by the window they open

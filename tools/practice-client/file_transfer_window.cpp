@@ -15,8 +15,9 @@ bool FileTransferWindow::Build(const std::string& status) {
 bool FileTransferWindow::OnCommand(HWND control, WORD code) {
     if (code != BN_CLICKED || (control != later_icon_ && control != cancel_icon_))
         return false;
-    desktop().transcript().Write("file_transfer",
-                                 {{"icon", std::string(control == later_icon_ ? "Finish Later" : "Cancel")}});
+    desktop().transcript().Write(
+        "file_transfer",
+        {{"icon", std::string(control == later_icon_ ? "Finish Later" : "Cancel")}});
     ::PostMessageA(window(), WM_CLOSE, 0, 0);
     return true;
 }

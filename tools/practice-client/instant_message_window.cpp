@@ -8,8 +8,8 @@ namespace lumivex::practice {
 namespace {
 
 // The icons in front of the send icon, in child order.
-constexpr const char* kFormattingIcons[] = {"Color", "Back", "Smaller", "Normal",
-                                            "Larger", "Bold", "Italic", "Underline"};
+constexpr const char* kFormattingIcons[] = {"Color",  "Back", "Smaller", "Normal",
+                                            "Larger", "Bold", "Italic",  "Underline"};
 
 // The conversation answers for its text with a CR at the end of every line, as the
 // client's own conversation does; the rich-text control underneath writes CR LF.
@@ -18,8 +18,8 @@ WNDPROC conversation_base = nullptr;
 std::string ConversationText(HWND conversation) {
     const auto length = ::CallWindowProcA(conversation_base, conversation, WM_GETTEXTLENGTH, 0, 0);
     std::string shown(static_cast<std::size_t>(length > 0 ? length : 0) + 1, '\0');
-    const auto copied = ::CallWindowProcA(conversation_base, conversation, WM_GETTEXT,
-                                          shown.size(), reinterpret_cast<LPARAM>(shown.data()));
+    const auto copied = ::CallWindowProcA(conversation_base, conversation, WM_GETTEXT, shown.size(),
+                                          reinterpret_cast<LPARAM>(shown.data()));
     shown.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
     std::string text;
     for (std::size_t i = 0; i < shown.size(); ++i) {

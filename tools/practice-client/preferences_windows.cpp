@@ -55,8 +55,8 @@ void PreferencesWindow::OnClose() {
 
 bool MailPreferencesDialog::Build(const std::string& states) {
     for (int i = 0; i < 6; ++i) {
-        boxes_[i] = AddChild({"_AOL_Checkbox", kMailPreferenceTexts[i]},
-                             {8, 8 + 28 * i, 392, 32 + 28 * i});
+        boxes_[i] =
+            AddChild({"_AOL_Checkbox", kMailPreferenceTexts[i]}, {8, 8 + 28 * i, 392, 32 + 28 * i});
         if (boxes_[i] == nullptr)
             return false;
         const bool checked = static_cast<std::size_t>(i) < states.size() && states[i] == '1';

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,10 @@ class ServiceWindows {
     void SetProfile(const std::string& name, const std::string& profile, bool with_message_box);
     // The six check boxes' states when the mail preferences open ("0"/"1", box 1 first).
     bool SetMailPreferenceStates(const std::string& states);
+    // The text of the parental-controls answer: any text, or the master text for the
+    // master screen name and a refusal for any other.
     void SetParentalAnswer(const std::string& text) { parental_answer_ = text; }
+    void SetMasterAccount(bool master);
     HWND OpenFileTransfer(const std::string& caption, const std::string& status);
 
     // --- what the client does itself
@@ -73,7 +77,7 @@ class ServiceWindows {
     Desktop& desktop_;
     std::map<std::string, Profile> profiles_;
     std::string mail_preference_states_;
-    std::string parental_answer_;
+    std::optional<std::string> parental_answer_;  // none: the master text
     bool mail_preferences_coming_ = false;
     bool parental_answer_coming_ = false;
     std::vector<std::unique_ptr<ModalWindow>> modals_;

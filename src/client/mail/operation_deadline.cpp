@@ -1,0 +1,13 @@
+#include "client/mail/operation_deadline.h"
+
+#include <algorithm>
+
+#include "client/mail/pumping_wait.h"
+
+namespace lumivex {
+
+void PumpingRest(std::chrono::milliseconds duration, const Deadline& deadline) {
+    PumpUntil([] { return false; }, WaitLimit{std::min(duration, deadline.remaining())});
+}
+
+}  // namespace lumivex

@@ -1,0 +1,18 @@
+#pragma once
+#include <chrono>
+
+#include "util/wait_limit.h"
+
+namespace lumivex {
+
+// An operation with several waits bounds them all by one deadline: each wait gets what
+// is left of the operation's limit.
+inline WaitLimit RemainingLimit(const Deadline& deadline) {
+    return WaitLimit{deadline.remaining()};
+}
+
+// Rests for `duration` while this program's windows stay responsive (pumping its
+// messages and sleeping in the message queue in between), cut short at the deadline.
+void PumpingRest(std::chrono::milliseconds duration, const Deadline& deadline);
+
+}  // namespace lumivex

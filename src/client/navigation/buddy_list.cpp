@@ -1,0 +1,16 @@
+#include "client/navigation/buddy_list.h"
+
+#include "chatlink/captions.h"
+#include "client/navigation/instant_message_text.h"
+#include "platform/window_lookup.h"
+
+namespace lumivex {
+
+std::string ReadBuddyListName() {
+    const WindowHandle buddy_list = FindTopLevelWindow("_Oscar_BuddylistWin");
+    if (buddy_list == nullptr)
+        return "na";
+    return BuddyListNameOf(ReadWindowCaption(buddy_list));
+}
+
+}  // namespace lumivex

@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+
+namespace lumivex {
+
+// The screen name signed on to the separate messenger, read from its buddy-list window
+// (the first top-level window of class "_Oscar_BuddylistWin"): the caption's part before
+// its first apostrophe ("Bob's Buddy List" gives "Bob"). "na" when there is no such
+// window; empty text when its caption has no apostrophe.
+std::string ReadBuddyListName();
+
+}  // namespace lumivex

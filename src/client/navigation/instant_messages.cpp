@@ -1,0 +1,61 @@
+#include "client/navigation/instant_messages.h"
+
+#include "chatlink/captions.h"
+#include "chatlink/client_tree.h"
+#include "client/mail/shared_steps.h"
+#include "client/navigation/instant_message_text.h"
+#include "platform/message_pump.h"
+#include "platform/window_lookup.h"
+#include "platform/window_messages.h"
+#include "util/window_text.h"
+
+namespace lumivex {
+namespace {
+
+constexpr int kSendIconNumber = 9;
+
+WindowHandle ConversationBox(WindowHandle window) {
+    // Under no window the lookup would search the top-level windows.
+    return window ? FindChildWindow(window, nullptr, kRichTextClass) : nullptr;
+}
+
+}  // namespace
+
+WindowHandle LocateInstantMessageWindow() {
+    for (WindowHandle document = FirstDocumentWindow(); document != nullptr;
+         document = NextDocumentWindow(document)) {
+        if (IsInstantMessageCaption(ReadWindowCaption(document)))
+            return document;
+    }
+    return nullptr;
+}
+
+std::string ReadInstantMessageText() {
+    return ReadControlText(ConversationBox(LocateInstantMessageWindow()));
+}
+
+std::string ReadLastInstantMessage() {
+    return LastInstantMessageOf(ReadInstantMessageText());
+}
+
+std::string ReadInstantMessageSender() {
+    return InstantMessageSenderOf(ReadWindowCaption(LocateInstantMessageWindow()));
+}
+
+bool ReplyToInstantMessage(std::string_view text) {
+    const WindowHandle window = LocateInstantMessageWindow();
+    if (window == nullptr)
+        return false;
+    const WindowHandle conversation = ConversationBox(window);
+    // The answer box is the next rich-text box after the conversation; "after nothing"
+    // would be the conversation itself.
+    const WindowHandle answer =
+        conversation ? FindChildWindow(window, conversation, kRichTextClass) : nullptr;
+    const WindowHandle send_icon = NthChild(window, kIconClass, kSendIconNumber);
+    const bool typed = static_cast<bool>(SendSetText(answer, text));
+    PumpMessages();
+    const bool pressed = SentClick(send_icon);
+    return typed && pressed;
+}
+
+}  // namespace lumivex
