@@ -22,6 +22,14 @@ using test_support::TranscriptRecord;
 const ScreenPoint kStartingPointer{::GetSystemMetrics(SM_CXSCREEN) - 40,
                                    ::GetSystemMetrics(SM_CYSCREEN) - 8};
 
+// Wine moves the display's pointer only when the position it keeps changes; after another
+// test program it may keep this very position while the display's pointer is elsewhere.
+// A step aside first makes both agree.
+bool PlacePointer(ScreenPoint point) {
+    MovePointerTo({point.x - 1, point.y});
+    return MovePointerTo(point);
+}
+
 ScreenPoint Pointer() {
     POINT point{};
     ::GetCursorPos(&point);
@@ -65,7 +73,7 @@ TEST_F(ToolbarMenu, KeysChooseTheEntryAndThePointerComesBack) {
                              ::GetSystemMetrics(SM_CYSCREEN) - 1};
     for (const auto& c : cases) {
         client().Reset();
-        ASSERT_TRUE(MovePointerTo(kStartingPointer));
+        ASSERT_TRUE(PlacePointer(kStartingPointer));
         EXPECT_EQ(c.choose(), Completion::kCompleted) << c.name;
         EXPECT_EQ(Pointer(), kStartingPointer) << c.name;
         EXPECT_EQ(ChosenEntry(), c.entry) << c.name;
@@ -79,7 +87,7 @@ TEST_F(ToolbarMenu, KeysChooseTheEntryAndThePointerComesBack) {
 
 TEST_F(ToolbarMenu, MenuThatNeverShowsTimesOutAndThePointerComesBack) {
     ASSERT_TRUE(client().NeverOpen("popup-menu"));
-    ASSERT_TRUE(MovePointerTo(kStartingPointer));
+    ASSERT_TRUE(PlacePointer(kStartingPointer));
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(ChooseToolbarMenuEntry(3, {VirtualKey::kDown}, WaitLimit{300ms}),
               Completion::kTimedOut);
@@ -92,14 +100,14 @@ TEST_F(ToolbarMenu, MenuThatNeverShowsTimesOutAndThePointerComesBack) {
 }
 
 TEST_F(ToolbarMenu, IconWithoutMenuTimesOut) {
-    ASSERT_TRUE(MovePointerTo(kStartingPointer));
+    ASSERT_TRUE(PlacePointer(kStartingPointer));
     EXPECT_EQ(ChooseToolbarMenuEntry(1, {VirtualKey::kDown}, WaitLimit{200ms}),
               Completion::kTimedOut);
     EXPECT_EQ(Pointer(), kStartingPointer);
 }
 
 TEST(ToolbarMenuWithoutClient, EndsAtOnceWithThePointerBack) {
-    ASSERT_TRUE(MovePointerTo(kStartingPointer));
+    ASSERT_TRUE(PlacePointer(kStartingPointer));
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(PickThirdIconDown2(), Completion::kTimedOut);  // the default limit is not waited
     EXPECT_LT(std::chrono::steady_clock::now() - start, 1000ms);
