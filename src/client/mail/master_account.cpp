@@ -30,7 +30,8 @@ WindowHandle FirstChild(WindowHandle parent, const char* class_name) {
 
 Waited<bool> TestMasterAccount(WaitLimit limit) {
     const Deadline deadline(limit);
-    GoToKeyword(kParentalControlsLink);
+    if (!GoToKeyword(kParentalControlsLink))
+        return {false, Completion::kTimedOut};  // no keyword box: the window can never come
 
     WindowHandle controls = nullptr;
     WindowHandle icon = nullptr;

@@ -12,7 +12,8 @@ namespace lumivex {
 // (SendChatLine: with no room open the answer is still given), then the answer window
 // and the parental-controls window are asked to close. Every wait shares the limit;
 // kTimedOut (value false, no chat line) when the window or an answer did not come in
-// time, having asked the parental-controls window to close if it opened.
+// time, having asked the parental-controls window to close if it opened; at once when
+// the link could not be typed (no client, or it does not answer).
 Waited<bool> TestMasterAccount(WaitLimit limit = {});
 
 }  // namespace lumivex
