@@ -2,6 +2,7 @@
 
 #include "chatlink/client_tree.h"
 #include "client/mail/client_classes.h"
+#include "client/mail/operation_deadline.h"
 #include "client/mail/pumping_wait.h"
 #include "client/mail/shared_steps.h"
 #include "client/navigation/keyword_links.h"
@@ -32,6 +33,7 @@ void PostClose(WindowHandle window) {
 
 Completion SendInstantMessage(std::string_view screen_name, std::string_view message,
                               WaitLimit limit) {
+    const Deadline deadline(limit);
     const WindowHandle already_open = InstantMessageWindow();
     if (!GoToKeyword(InstantMessageLink(screen_name)))
         return Completion::kTimedOut;  // no keyword box took the link: no window can come
@@ -46,7 +48,7 @@ Completion SendInstantMessage(std::string_view screen_name, std::string_view mes
             send_icon = window ? NthChild(window, kIconClass, kSendIconNumber) : nullptr;
             return window && field && send_icon;
         },
-        limit);
+        RemainingLimit(deadline));
     if (opened == Completion::kTimedOut) {
         if (window != already_open)
             PostClose(window);  // it opened, but never became usable
@@ -66,7 +68,7 @@ Completion SendInstantMessage(std::string_view screen_name, std::string_view mes
             window = WindowExists(pressed) ? pressed : nullptr;
             return box != nullptr || window == nullptr;
         },
-        limit);
+        RemainingLimit(deadline));
     if (answered == Completion::kTimedOut) {
         PostClose(window);
         return Completion::kTimedOut;

@@ -13,8 +13,8 @@ inline constexpr std::string_view kSendInstantMessageCaption = "Send Instant Mes
 // caption) with its message field (first "RICHCNTL") and send icon (ninth "_AOL_Icon"),
 // types the message, presses the icon (sent click), and waits until the client either
 // closes that window (sent) or shows its "America Online" message box; a box gets Space
-// on its first button and the window, if still there, is asked to close. Each of the two
-// waits has the limit on its own. kTimedOut: a wait ran out (a window this call opened is
+// on its first button and the window, if still there, is asked to close. The limit bounds
+// the two waits together. kTimedOut: a wait ran out (a window this call opened is
 // asked to close), or no keyword box took the link. Nothing tells whether the message
 // went out.
 Completion SendInstantMessage(std::string_view screen_name, std::string_view message,

@@ -10,9 +10,11 @@ namespace lumivex {
 // Ignoring members of the open chat room: an entry of the people list is selected and
 // double-clicked, the client opens its member window, and the window's check box (the
 // ignore mark) gets one click; whether that sets or clears the mark is the client's
-// business. Each wait (for the member window, for the check box to take the click) has
-// the limit on its own. kTimedOut: a wait ran out, or the window it waited on stopped
-// answering; the operation stopped there (a member window it opened is asked to close).
+// business. The limit bounds all of an operation's waits together: for each member
+// window, for each check box to take its click and, in ToggleIgnoreAllMatching, for each
+// window to close (the one-second pause before an announcement is not counted).
+// kTimedOut: a wait ran out, or the window it waited on stopped answering; the operation
+// stopped there (a member window it opened is asked to close).
 
 // Works entry `index` (from 0). An index outside the list does nothing.
 Completion ToggleMemberIgnore(std::int32_t index, WaitLimit limit = {});
