@@ -2,6 +2,7 @@
 
 #include <richedit.h>
 
+#include "mail_list.h"
 #include "panel_class.h"
 #include "people_list.h"
 #include "rich_control.h"
@@ -38,6 +39,11 @@ DWORD PrepareClass(HINSTANCE instance, const std::string& class_name) {
         if (!EnsurePeopleListClass(instance))
             return 0;
         return child | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT;
+    }
+    if (lower == "_aol_tree") {
+        if (!EnsureMailListClass(instance))
+            return 0;
+        return child | WS_BORDER | WS_VSCROLL | LBS_NOINTEGRALHEIGHT | LBS_USETABSTOPS;
     }
     if (lower == "_aol_checkbox") {
         if (!EnsureSuperclass(instance, "_AOL_Checkbox", "BUTTON", nullptr, nullptr))
