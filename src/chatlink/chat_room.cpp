@@ -36,11 +36,19 @@ WindowHandle ChatInputBox(WindowHandle room) {
     return FindChildWindow(room, conversation, kRichTextClass);
 }
 
-bool SendChatLine(std::string_view line) {
+ChatLineOutcome TrySendChatLine(std::string_view line) {
     const WindowHandle input = ChatInputBox(LocateChatRoom());
-    const bool text_set = static_cast<bool>(SendSetText(input, line));
-    const bool entered = static_cast<bool>(SendToWindow(input, Message::kChar, '\r', 0));
-    return text_set && entered;
+    if (input == nullptr) {
+        return ChatLineOutcome::kNoRoom;
+    }
+    // A client that did not take the text is not sent Enter: a second wait on a slow
+    // client would double the time the user waits, for a line that did not arrive.
+    if (!SendSetText(input, line) || !SendToWindow(input, Message::kChar, '\r', 0)) {
+        return ChatLineOutcome::kNotTaken;
+    }
+    return ChatLineOutcome::kSent;
 }
+
+bool SendChatLine(std::string_view line) { return TrySendChatLine(line) == ChatLineOutcome::kSent; }
 
 }  // namespace lumivex

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace lumivex {
 namespace {
@@ -75,16 +76,30 @@ std::string ToUpper1252(std::string_view text) {
     return out;
 }
 
+namespace {
+// The length of the run of ASCII bytes at the start of the text, eight bytes at a time.
+std::size_t AsciiRunLength(std::string_view text) {
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        if ((word & 0x8080808080808080ULL) != 0) break;
+    }
+    while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+    return i;
+}
+}  // namespace
+
 void AppendWindows1252AsUtf8(std::string_view text, std::string& out) {
-    // Plain ASCII runs are copied whole: most chat text is ASCII.
-    std::size_t ascii = 0;
-    while (ascii < text.size() && static_cast<unsigned char>(text[ascii]) < 0x80) ++ascii;
-    out.append(text.substr(0, ascii));
-    for (char c : text.substr(ascii)) {
-        const char32_t cp = CodePointOf(static_cast<unsigned char>(c));
-        if (cp < 0x80) {
-            out.push_back(static_cast<char>(cp));
-        } else if (cp < 0x800) {
+    // ASCII runs are copied whole: markup and most chat text are ASCII.
+    while (!text.empty()) {
+        const std::size_t ascii = AsciiRunLength(text);
+        out.append(text.substr(0, ascii));
+        text.remove_prefix(ascii);
+        if (text.empty()) break;
+        const char32_t cp = CodePointOf(static_cast<unsigned char>(text.front()));
+        text.remove_prefix(1);
+        if (cp < 0x800) {
             out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
             out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
         } else {
