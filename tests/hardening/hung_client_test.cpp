@@ -78,10 +78,10 @@ TEST_F(HungClient, SendGivesUpWithinTheBoundAndTheMainWindowKeepsAnswering) {
     EXPECT_LT(slowest_answer, kAnswerBound)
         << std::chrono::duration<double>(slowest_answer).count() << " s";
     EXPECT_TRUE(program->Running());
-    // For the record: the figures, and what became of the unsent line.
+    // The line the client did not take stays in the box, for the user to send again.
+    EXPECT_EQ(test_support::ReadText(text_box), "a line for a hung room");
     RecordProperty("press_ms", static_cast<int>(Milliseconds(press_took)));
     RecordProperty("slowest_answer_ms", static_cast<int>(Milliseconds(slowest_answer)));
-    RecordProperty("text_box_after_hung_send", test_support::ReadText(text_box));
 }
 
 }  // namespace
