@@ -23,7 +23,11 @@ struct SingleChannel {
     int At(float k) const {
         const float product = k * step;
         const float sum = start + product;
-        return static_cast<int>(RoundHalfEven(sum));
+        // Adding and taking away 1.5 * 2^23 leaves the nearest whole number, a half going
+        // to the even one: the float's own rounding does it. Exact for |sum| < 2^22, and
+        // channel values stay between their two ends (16-bit numbers).
+        constexpr float kRounder = 12582912.0f;
+        return static_cast<int>((sum + kRounder) - kRounder);
     }
 };
 
