@@ -11,12 +11,12 @@ namespace lumivex {
 // The two windows as drawn at design time: sizes in twips, texts, colours and fonts.
 // The window code builds the windows from these tables and nothing else.
 
-struct FontSpec {
+struct FontLook {
     std::string_view family;
     double points = 0;
     bool bold = false;
     bool italic = false;
-    friend bool operator==(const FontSpec&, const FontSpec&) = default;
+    friend bool operator==(const FontLook&, const FontLook&) = default;
 };
 
 enum class ControlKind { kLabel, kScrollBar, kPreviewBox, kOptionButton, kTextBox, kPushButton };
@@ -33,7 +33,7 @@ struct ControlLayout {
     std::string_view text;
     std::optional<ColorValue> back;  // nullopt: the platform's default
     std::optional<ColorValue> fore;
-    std::optional<FontSpec> font;  // nullopt: the window's font
+    std::optional<FontLook> font;  // nullopt: the window's font
 };
 
 struct FormLayout {
@@ -43,13 +43,13 @@ struct FormLayout {
     int height;
     std::optional<ColorValue> back;
     std::optional<ColorValue> fore;
-    std::optional<FontSpec> font;
+    std::optional<FontLook> font;
 };
 
-inline constexpr FontSpec kArialNarrow{"Arial Narrow", 8.25};
-inline constexpr FontSpec kArialNarrowBold{"Arial Narrow", 8.25, true, false};
-inline constexpr FontSpec kArialNarrowItalic{"Arial Narrow", 8.25, false, true};
-inline constexpr FontSpec kMsSansSerif{"MS Sans Serif", 8.25};
+inline constexpr FontLook kArialNarrow{"Arial Narrow", 8.25};
+inline constexpr FontLook kArialNarrowBold{"Arial Narrow", 8.25, true, false};
+inline constexpr FontLook kArialNarrowItalic{"Arial Narrow", 8.25, false, true};
+inline constexpr FontLook kMsSansSerif{"MS Sans Serif", 8.25};
 
 // The splash: a borderless picture, no controls.
 inline constexpr FormLayout kForm2{"Form2",      "Form2",      7470,        1485,
@@ -60,7 +60,7 @@ inline constexpr FormLayout kForm1{"Form1",     "Lumivex",   2730,        2895,
                                    kBlackColor, kBlackColor, kArialNarrow};
 
 inline constexpr std::optional<ColorValue> kDefault = std::nullopt;
-inline constexpr std::optional<FontSpec> kWindowFont = std::nullopt;
+inline constexpr std::optional<FontLook> kWindowFont = std::nullopt;
 
 // clang-format off
 inline constexpr std::array<ControlLayout, 27> kForm1Controls{{

@@ -30,7 +30,7 @@ namespace {
 // the text box, the style in the option buttons): the fonts and brushes the controls
 // are drawn with, and where the focus was when the window was last deactivated.
 struct MainWindowState {
-    std::deque<std::pair<FontSpec, GdiObject>> fonts;
+    std::deque<std::pair<FontLook, GdiObject>> fonts;
     std::map<ColorValue, GdiObject> brushes;
     HWND focus_when_deactivated = nullptr;
 };
@@ -51,16 +51,16 @@ PixelRect PixelPlace(const TwipsRect& twips) {
     return {box.left, box.top, box.width, box.height};
 }
 
-const GdiObject& FontFor(MainWindowState& state, const FontSpec& spec) {
+const GdiObject& FontFor(MainWindowState& state, const FontLook& plan) {
     for (const auto& [made_for, font] : state.fonts) {
-        if (made_for == spec) {
+        if (made_for == plan) {
             return font;
         }
     }
-    const FontRequest request{std::string(ChooseFontFamily(spec.family, IsFontFamilyInstalled)),
-                              FontHeightForPoints(spec.points, PixelsPerInchY()), spec.bold,
-                              spec.italic};
-    return state.fonts.emplace_back(spec, CreateFontFor(request)).second;
+    const FontRequest request{std::string(ChooseFontFamily(plan.family, IsFontFamilyInstalled)),
+                              FontHeightForPoints(plan.points, PixelsPerInchY()), plan.bold,
+                              plan.italic};
+    return state.fonts.emplace_back(plan, CreateFontFor(request)).second;
 }
 
 const GdiObject& BrushFor(MainWindowState& state, ColorValue color) {

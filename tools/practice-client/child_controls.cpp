@@ -63,12 +63,12 @@ DWORD PrepareClass(HINSTANCE instance, const std::string& class_name) {
 
 }  // namespace
 
-HWND CreateChildControl(HWND parent, const ChildSpec& spec, const RECT& place, int id) {
+HWND CreateChildControl(HWND parent, const ChildWindowPlan& plan, const RECT& place, int id) {
     auto* instance = reinterpret_cast<HINSTANCE>(::GetWindowLongPtrA(parent, GWLP_HINSTANCE));
-    const DWORD style = PrepareClass(instance, spec.class_name);
+    const DWORD style = PrepareClass(instance, plan.class_name);
     if (style == 0)
         return nullptr;
-    return ::CreateWindowExA(0, spec.class_name.c_str(), spec.text.c_str(), style, place.left,
+    return ::CreateWindowExA(0, plan.class_name.c_str(), plan.text.c_str(), style, place.left,
                              place.top, place.right - place.left, place.bottom - place.top, parent,
                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
 }

@@ -6,7 +6,7 @@
 namespace lumivex::practice {
 
 // One child of a document window as a scenario gives it.
-struct ChildSpec {
+struct ChildWindowPlan {
     std::string class_name;
     std::string text;
 };
@@ -15,6 +15,6 @@ struct ChildSpec {
 // the client: rich-text boxes multi-line, the people list notifying, the check box an
 // automatic one. Classes the window system does not know become panels. Children are
 // made in the order of the calls, which is the order the window system lists them in.
-HWND CreateChildControl(HWND parent, const ChildSpec& child, const RECT& place, int id);
+HWND CreateChildControl(HWND parent, const ChildWindowPlan& child, const RECT& place, int id);
 
 }  // namespace lumivex::practice

@@ -70,7 +70,7 @@ std::intptr_t RunCommand(Desktop& desktop, ControlChannel& control, const Comman
         return desktop.Say(command[1], command[2], command[3]) ? 1 : 0;
     }
     if (name == "open-window" && arguments >= 1 && arguments % 2 == 1) {
-        std::vector<ChildSpec> children;
+        std::vector<ChildWindowPlan> children;
         for (std::size_t i = 2; i + 1 < command.size(); i += 2) {
             children.push_back({command[i], command[i + 1]});
         }

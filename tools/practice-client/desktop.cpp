@@ -150,14 +150,14 @@ bool Desktop::Say(const std::string& room_caption, const std::string& sender,
     return room != nullptr;
 }
 
-HWND Desktop::OpenWindow(const std::string& caption, const std::vector<ChildSpec>& children) {
+HWND Desktop::OpenWindow(const std::string& caption, const std::vector<ChildWindowPlan>& children) {
     const auto height = static_cast<LONG>(children.size()) * kChildPitch + 60;
     auto* document = OpenDocument<DocumentWindow>(caption, {360, std::max<LONG>(height, 120)});
     if (document == nullptr)
         return nullptr;
     HWND window = document->window();
     int top = 8;
-    for (const ChildSpec& child : children) {
+    for (const ChildWindowPlan& child : children) {
         if (document->AddChild(child, {8, top, 340, top + kChildHeight}) == nullptr) {
             ::SendMessageA(mdi_client(), WM_MDIDESTROY, reinterpret_cast<WPARAM>(window), 0);
             return nullptr;

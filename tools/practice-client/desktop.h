@@ -46,7 +46,7 @@ class Desktop {
     bool SetPeople(const std::string& room_caption, const std::vector<std::string>& members);
     // Shows a line of another member in the first room of this caption ("": first room).
     bool Say(const std::string& room_caption, const std::string& sender, const std::string& markup);
-    HWND OpenWindow(const std::string& caption, const std::vector<ChildSpec>& children);
+    HWND OpenWindow(const std::string& caption, const std::vector<ChildWindowPlan>& children);
     // Closes the first document window with exactly this caption.
     bool CloseWindow(const std::string& caption);
     // Signed on under `name`, a welcome window and a chat room with a few members.

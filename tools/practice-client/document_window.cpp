@@ -46,7 +46,7 @@ std::string DocumentWindow::Caption() const {
     return caption;
 }
 
-HWND DocumentWindow::AddChild(const ChildSpec& child, const RECT& place) {
+HWND DocumentWindow::AddChild(const ChildWindowPlan& child, const RECT& place) {
     return CreateChildControl(window_, child, place, next_child_id_++);
 }
 

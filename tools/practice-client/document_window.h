@@ -26,7 +26,7 @@ class DocumentWindow {
     std::string Caption() const;
 
     // Adds a child control after the ones already there; nullptr when it cannot.
-    HWND AddChild(const ChildSpec& child, const RECT& place);
+    HWND AddChild(const ChildWindowPlan& child, const RECT& place);
 
   protected:
     Desktop& desktop() const { return desktop_; }

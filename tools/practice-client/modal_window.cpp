@@ -48,7 +48,7 @@ std::string ModalWindow::Caption() const {
     return std::string(caption, static_cast<std::size_t>(length < 0 ? 0 : length));
 }
 
-HWND ModalWindow::AddChild(const ChildSpec& child, const RECT& place) {
+HWND ModalWindow::AddChild(const ChildWindowPlan& child, const RECT& place) {
     return CreateChildControl(window_, child, place, next_child_id_++);
 }
 

@@ -28,7 +28,7 @@ class ModalWindow {
     std::string Caption() const;
 
     // Adds a child control after the ones already there; nullptr when it cannot.
-    HWND AddChild(const ChildSpec& child, const RECT& place);
+    HWND AddChild(const ChildWindowPlan& child, const RECT& place);
 
   protected:
     ServiceWindows& services() const { return services_; }

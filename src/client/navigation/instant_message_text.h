@@ -25,7 +25,7 @@ std::string LastInstantMessageOf(std::string_view conversation);
 // when there is no ":" or nothing follows the character behind it.
 std::string InstantMessageSenderOf(std::string_view caption);
 
-// The screen name in the messenger's buddy-list caption: the part before the first
+// The screen name in the messenger's buddy-list caption: the text before the first
 // apostrophe ("Bob's Buddy List" gives "Bob"). Empty text when the caption has no
 // apostrophe, since such a caption names nobody.
 std::string BuddyListNameOf(std::string_view caption);
