@@ -15,6 +15,9 @@ namespace lumivex::test_support {
 
 using namespace std::chrono_literals;
 
+// A path as Windows programs see it: a Unix path is reached through Wine's Z: drive.
+std::string WindowsPath(const std::string& path);
+
 // Waits, sleeping in the message queue between looks, until `done` is true; false at
 // the bound.
 bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds bound = 5000ms);
@@ -23,9 +26,13 @@ class LumivexProgram {
   public:
     static constexpr std::chrono::milliseconds kStartBound{20000};
 
-    // Starts lumivex.exe and waits for its splash to be shown; nullptr (and a test
-    // failure) when it does not come up.
-    static std::unique_ptr<LumivexProgram> Start();
+    // Starts the lumivex.exe at `path` (a Windows path) and waits for its splash to be
+    // shown; nullptr (and a test failure) when it does not come up.
+    static std::unique_ptr<LumivexProgram> Start(const std::string& path);
+#ifdef LUMIVEX_EXE
+    // The same with this build tree's lumivex.exe.
+    static std::unique_ptr<LumivexProgram> Start() { return Start(WindowsPath(LUMIVEX_EXE)); }
+#endif
     ~LumivexProgram();  // ends the program by force if it is still running
     LumivexProgram(const LumivexProgram&) = delete;
     LumivexProgram& operator=(const LumivexProgram&) = delete;
