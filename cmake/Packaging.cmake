@@ -8,6 +8,12 @@ if(NOT WIN32)
 endif()
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
+# The shipped programs leave out symbols and the debug information of the toolchain's
+# libraries: a third of the size, and no paths of the machines that built those.
+foreach(program lumivex lumivex-cli practice-client)
+  target_link_options(${program} PRIVATE -s)
+endforeach()
+
 set(LUMIVEX_ZIP_FOLDER lumivex-${PROJECT_VERSION}-win64)
 set(LUMIVEX_ZIP ${PROJECT_BINARY_DIR}/${LUMIVEX_ZIP_FOLDER}.zip)
 

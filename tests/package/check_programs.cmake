@@ -2,6 +2,7 @@
 # Windows has (the C++ runtime is linked in), and they hold no path of the build machine.
 # cmake -DZIP=... -DFOLDER=... -DOBJDUMP=... -DSOURCE_DIR=... -DBINARY_DIR=...
 #   -P check_programs.cmake
+cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/unpack_zip.cmake)
 unpack_zip("${ZIP}" "${FOLDER}" package_dir temporary)
 

@@ -1,6 +1,7 @@
 # Unpacks the zip into a fresh temporary folder and runs the package suite (a Windows
 # program, under Wine) on the programs in it; the folder is removed afterwards.
 # cmake -DZIP=... -DFOLDER=... -DSUITE=package_tests.exe -DWINE_RUN=... -P run_suite.cmake
+cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/unpack_zip.cmake)
 unpack_zip("${ZIP}" "${FOLDER}" package_dir temporary)
 
