@@ -9,7 +9,8 @@ endif()
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 # The shipped programs leave out symbols and the debug information of the toolchain's
-# libraries: a third of the size, and no paths of the machines that built those.
+# libraries: a third of the size they would have, and no paths of the machines that
+# built those libraries.
 foreach(program lumivex lumivex-cli practice-client)
   target_link_options(${program} PRIVATE -s)
 endforeach()
