@@ -14,8 +14,8 @@ packages=(
   # "Arial Narrow" and Wine's own Tahoma and "MS Sans Serif". Without them Wine falls
   # back to wider fonts and captions are cut off.
   fonts-liberation fonts-wine
-  # The picture check and the performance report's scripts.
-  python3
+  # The picture check, the packing of the zip and the performance report's scripts.
+  python3 unzip
 )
 
 missing=()

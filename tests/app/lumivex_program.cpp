@@ -9,14 +9,6 @@
 namespace lumivex::test_support {
 namespace {
 
-// The program's path as CMake gives it; a Unix path is reached through Wine's Z: drive.
-std::string ProgramPath() {
-    std::string path = LUMIVEX_EXE;
-    if (!path.empty() && path.front() == '/')
-        path = "Z:" + path;
-    return path;
-}
-
 struct WindowSearch {
     DWORD process_id;
     const char* class_name;
@@ -71,6 +63,10 @@ int DeviceCaps(int index) {
 
 }  // namespace
 
+std::string WindowsPath(const std::string& path) {
+    return !path.empty() && path.front() == '/' ? "Z:" + path : path;
+}
+
 bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds bound) {
     const auto end = std::chrono::steady_clock::now() + bound;
     while (!done()) {
@@ -84,8 +80,7 @@ bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds boun
     return true;
 }
 
-std::unique_ptr<LumivexProgram> LumivexProgram::Start() {
-    const std::string path = ProgramPath();
+std::unique_ptr<LumivexProgram> LumivexProgram::Start(const std::string& path) {
     std::string command_line = "\"" + path + "\"";
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;

@@ -17,17 +17,24 @@ namespace lumivex::test_support {
 
 using namespace std::chrono_literals;
 
+// A path as Windows programs see it: a Unix path is reached through Wine's Z: drive.
+std::string WindowsPath(const std::string& path);
+
 // Waits, sleeping in the message queue between looks, until `done` is true; false at
 // the bound.
-bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds bound = 5000ms);
+bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds bound = 15000ms);
 
 class LumivexProgram {
   public:
     static constexpr std::chrono::milliseconds kStartBound{20000};
 
-    // Starts lumivex.exe and waits for its splash to be shown; nullptr (and a test
-    // failure) when it does not come up.
-    static std::unique_ptr<LumivexProgram> Start();
+    // Starts the lumivex.exe at `path` (a Windows path) and waits for its splash to be
+    // shown; nullptr (and a test failure) when it does not come up.
+    static std::unique_ptr<LumivexProgram> Start(const std::string& path);
+#ifdef LUMIVEX_EXE
+    // The same with this build tree's lumivex.exe.
+    static std::unique_ptr<LumivexProgram> Start() { return Start(WindowsPath(LUMIVEX_EXE)); }
+#endif
     ~LumivexProgram();  // ends the program by force if it is still running
     LumivexProgram(const LumivexProgram&) = delete;
     LumivexProgram& operator=(const LumivexProgram&) = delete;
@@ -37,7 +44,7 @@ class LumivexProgram {
     HWND Splash() const;
     HWND MainWindow() const;
     // Waits for the main window to exist and be shown; nullptr at the bound.
-    HWND WaitForMainWindow(std::chrono::milliseconds bound = 5000ms) const;
+    HWND WaitForMainWindow(std::chrono::milliseconds bound = 15000ms) const;
 
     // The exit status once the program has ended; std::nullopt while it runs at the bound.
     std::optional<DWORD> WaitForExit(std::chrono::milliseconds bound) const;

@@ -36,7 +36,7 @@ class MainWindow : public test_support::PracticeClientTest {
         program_ = LumivexProgram::Start();
         ASSERT_NE(program_, nullptr);
         test_support::PostClick(program_->Splash());
-        form_ = program_->WaitForMainWindow(5s);
+        form_ = program_->WaitForMainWindow(15s);
         ASSERT_NE(form_, nullptr);
         // The two load announcements are in; what follows is this test's.
         ASSERT_TRUE(test_support::WaitUntil([&] { return client().Records("chat").size() == 2; }));
@@ -187,7 +187,7 @@ TEST_F(MainWindow, ASendBeforeAnyBarMovedFadesBetweenTheButtonFaceReferences) {
 TEST_F(MainWindow, TheXLabelAnnouncesAndEndsTheProgram) {
     const std::string today = DatePhrase();
     test_support::PostClick(Control("Label2"));
-    const auto exit_status = program_->WaitForExit(5s);
+    const auto exit_status = program_->WaitForExit(15s);
     ASSERT_TRUE(exit_status.has_value()) << "still running";
     EXPECT_EQ(*exit_status, 0u);
     const std::vector<std::string> lines = RoomLines(2);

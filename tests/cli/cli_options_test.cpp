@@ -30,6 +30,15 @@ TEST(ParseArguments, DefaultsAndStandardInput) {
     EXPECT_FALSE(dashed.options->wavy);
 }
 
+TEST(ParseArguments, VersionStandsAlone) {
+    const auto parsed = ParseArguments({"--version"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_TRUE(parsed.options->version);
+    EXPECT_FALSE(ParseArguments({"fade"}).options->version);
+    EXPECT_FALSE(ParseArguments({"--version", "fade"}).options);
+    EXPECT_FALSE(ParseArguments({"fade", "--version"}).options);
+}
+
 TEST(ParseArguments, HelpEverywhere) {
     for (const auto& args : std::vector<std::vector<std::string>>{
              {}, {"--help"}, {"help"}, {"fade", "--help"}, {"send", "-h"}, {"announce", "--help"}}) {

@@ -15,11 +15,14 @@ TEST(PracticeOptions, NoArgumentsMeanTheSampleDesktop) {
 
 TEST(PracticeOptions, TakesEveryOptionAndRefusesTheRest) {
     const auto parsed =
-        ParseOptions({"--empty", "--instance", "i", "--ready-event", "e", "--transcript", "t",
-                      "--screen-name", "s", "--scenario", "a", "--scenario", "b", "--do", "reset"});
+        ParseOptions({"--empty", "--version", "--instance", "i", "--ready-event", "e",
+                      "--transcript", "t", "--screen-name", "s", "--scenario", "a", "--scenario",
+                      "b", "--do", "reset"});
     ASSERT_TRUE(parsed.options.has_value());
     const Options& o = *parsed.options;
     EXPECT_TRUE(o.empty);
+    EXPECT_TRUE(o.version);
+    EXPECT_FALSE(ParseOptions({}).options->version);
     EXPECT_EQ(o.instance + o.ready_event + o.transcript_path + o.screen_name, "iets");
     EXPECT_EQ(o.scenario_files, (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(o.commands, std::vector<std::string>{"reset"});

@@ -13,14 +13,6 @@
 namespace lumivex::test_support {
 namespace {
 
-// The executable's path as CMake gives it; a Unix path is reached through Wine's Z: drive.
-std::string PracticeClientPath() {
-    std::string path = LUMIVEX_PRACTICE_CLIENT_EXE;
-    if (!path.empty() && path.front() == '/')
-        path = "Z:" + path;
-    return path;
-}
-
 DWORD Milliseconds(std::chrono::milliseconds bound) {
     return static_cast<DWORD>(bound.count() < 0 ? 0 : bound.count());
 }
@@ -105,9 +97,22 @@ class ThreadHost : public ClientHost {
 
 }  // namespace
 
+// The executable's path as CMake gives it; a Unix path is reached through Wine's Z: drive.
+std::string BuiltPracticeClientPath() {
+    std::string path = LUMIVEX_PRACTICE_CLIENT_EXE;
+    if (!path.empty() && path.front() == '/')
+        path = "Z:" + path;
+    return path;
+}
+
 std::unique_ptr<ClientHost> StartClientProcess(const std::vector<std::string>& arguments,
                                                std::string* error) {
-    const std::string program = PracticeClientPath();
+    return StartClientProcess(BuiltPracticeClientPath(), arguments, error);
+}
+
+std::unique_ptr<ClientHost> StartClientProcess(const std::string& program,
+                                               const std::vector<std::string>& arguments,
+                                               std::string* error) {
     std::string command_line = BuildCommandLine(program, arguments);
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;

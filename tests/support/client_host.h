@@ -25,8 +25,15 @@ class ClientHost {
     virtual std::uint32_t process_id() const = 0;
 };
 
-// Starts practice-client.exe with these arguments; nullptr (and *error) when it cannot.
+// This build tree's practice-client.exe, as a Windows path.
+std::string BuiltPracticeClientPath();
+
+// Starts practice-client.exe (this build tree's, or the one at `program`, a Windows path)
+// with these arguments; nullptr (and *error) when it cannot.
 std::unique_ptr<ClientHost> StartClientProcess(const std::vector<std::string>& arguments,
+                                               std::string* error);
+std::unique_ptr<ClientHost> StartClientProcess(const std::string& program,
+                                               const std::vector<std::string>& arguments,
                                                std::string* error);
 // Runs the practice client's window code on a new thread of this process.
 std::unique_ptr<ClientHost> StartClientThread(const std::vector<std::string>& arguments,

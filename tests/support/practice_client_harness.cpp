@@ -65,6 +65,17 @@ PracticeClient::PracticeClient(Hosting hosting, std::string instance, std::strin
 
 std::unique_ptr<PracticeClient> PracticeClient::Start(std::vector<std::string> arguments,
                                                       Hosting hosting) {
+    return Launch(std::move(arguments), hosting, BuiltPracticeClientPath());
+}
+
+std::unique_ptr<PracticeClient> PracticeClient::StartProgram(const std::string& program,
+                                                             std::vector<std::string> arguments) {
+    return Launch(std::move(arguments), Hosting::kOwnProcess, program);
+}
+
+std::unique_ptr<PracticeClient> PracticeClient::Launch(std::vector<std::string> arguments,
+                                                       Hosting hosting,
+                                                       const std::string& program) {
     const std::string instance = UniqueName("instance");
     const std::string ready_event = UniqueName("ready");
     std::unique_ptr<PracticeClient> client(
@@ -74,8 +85,9 @@ std::unique_ptr<PracticeClient> PracticeClient::Start(std::vector<std::string> a
     // The event exists before the client starts, so its signal cannot be missed.
     KernelHandle ready(::CreateEventA(nullptr, TRUE, FALSE, ready_event.c_str()));
     std::string error;
-    client->host_ = hosting == Hosting::kOwnProcess ? StartClientProcess(arguments, &error)
-                                                    : StartClientThread(arguments, &error);
+    client->host_ = hosting == Hosting::kOwnProcess
+                        ? StartClientProcess(program, arguments, &error)
+                        : StartClientThread(arguments, &error);
     if (!client->host_) {
         ADD_FAILURE() << "practice client not started: " << error;
         return nullptr;

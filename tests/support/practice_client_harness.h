@@ -37,6 +37,10 @@ class PracticeClient {
     // come up.
     static std::unique_ptr<PracticeClient> Start(std::vector<std::string> arguments = {"--empty"},
                                                  Hosting hosting = Hosting::kOwnProcess);
+    // The same with the practice-client.exe at `program` (a Windows path), in its own
+    // process: a copy outside this build tree, such as the one in the Windows zip.
+    static std::unique_ptr<PracticeClient> StartProgram(
+        const std::string& program, std::vector<std::string> arguments = {"--empty"});
     ~PracticeClient();
     PracticeClient(const PracticeClient&) = delete;
     PracticeClient& operator=(const PracticeClient&) = delete;
@@ -83,6 +87,8 @@ class PracticeClient {
 
   private:
     PracticeClient(Hosting hosting, std::string instance, std::string transcript_path);
+    static std::unique_ptr<PracticeClient> Launch(std::vector<std::string> arguments,
+                                                  Hosting hosting, const std::string& program);
     std::intptr_t Expect(const std::vector<std::string>& fields);
     std::vector<TranscriptRecord> AllRecords() const;
 

@@ -126,6 +126,11 @@ ParseResult ParseArguments(const std::vector<std::string>& arguments) {
     if (arguments[0] == "--help" || arguments[0] == "-h") {
         return ParseResult{options, {}};
     }
+    if (arguments[0] == "--version") {
+        if (arguments.size() > 1) return Fail("--version takes nothing after it");
+        options.version = true;
+        return ParseResult{options, {}};
+    }
     const auto command = ParseCommand(arguments[0]);
     if (!command) {
         return Fail("unknown command \"" + arguments[0] + "\" (try: lumivex-cli --help)");

@@ -21,6 +21,7 @@ enum class Encoding { kUtf8, kWindows1252 };
 struct Options {
     Command command = Command::kHelp;
     bool help = false;                 // --help after a command: that command's help
+    bool version = false;              // --version alone: print the version
     FadeKind fade = FadeKind::kColors;
     std::vector<ColorValue> colors;    // in the order given
     int row = 0;                       // --preset or --two-tone row

@@ -6,6 +6,7 @@
 #include "cli_options.h"
 #include "commands.h"
 #include "help_texts.h"
+#include "lumivex_version.h"
 
 using namespace lumivex::cli;
 
@@ -32,6 +33,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     const Options& options = *parsed.options;
+    if (options.version) {
+        std::printf("lumivex-cli %s\n", LUMIVEX_VERSION_TEXT);
+        return 0;
+    }
     if (options.help || options.command == Command::kHelp) {
         std::fputs(HelpFor(options.command), stdout);
         return 0;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "lumivex_version.h"
 #include "options.h"
 #include "practice_client.h"
 
@@ -29,6 +30,23 @@ std::vector<std::string> CommandLineArguments() {
     return arguments;
 }
 
+// A window program has no console of its own: the version goes to the standard output
+// it was given (a pipe or a file), else to the console of the prompt it was started
+// from, else into a message box.
+void TellVersion() {
+    const std::string text = std::string("practice-client ") + LUMIVEX_VERSION_TEXT + "\r\n";
+    HANDLE out = ::GetStdHandle(STD_OUTPUT_HANDLE);
+    if ((out == nullptr || out == INVALID_HANDLE_VALUE) && ::AttachConsole(ATTACH_PARENT_PROCESS)) {
+        out = ::GetStdHandle(STD_OUTPUT_HANDLE);
+    }
+    DWORD written = 0;
+    if (out != nullptr && out != INVALID_HANDLE_VALUE &&
+        ::WriteFile(out, text.data(), static_cast<DWORD>(text.size()), &written, nullptr)) {
+        return;
+    }
+    ::MessageBoxA(nullptr, text.c_str(), "Practice client", MB_OK | MB_ICONINFORMATION);
+}
+
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
@@ -38,6 +56,10 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
         const std::string text = parsed.error + "\n\n" + UsageText();
         ::MessageBoxA(nullptr, text.c_str(), "Practice client", MB_OK | MB_ICONERROR);
         return kBadArguments;
+    }
+    if (parsed.options->version) {
+        TellVersion();
+        return 0;
     }
     return RunPracticeClient(*parsed.options);
 }

@@ -12,6 +12,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
             options.empty = true;
             continue;
         }
+        if (name == "--version") {
+            options.version = true;
+            continue;
+        }
         if (i + 1 >= arguments.size())
             return {std::nullopt, "missing value after " + std::string(name)};
         const std::string& value = arguments[++i];
@@ -44,7 +48,8 @@ std::string UsageText() {
            "  --ready-event NAME    set this named event once the windows are ready\n"
            "  --instance NAME       caption of the control window (default practice-client)\n"
            "  --scenario FILE       run the control commands in FILE, one a line\n"
-           "  --do COMMAND          run one control command (fields separated by TAB)\n";
+           "  --do COMMAND          run one control command (fields separated by TAB)\n"
+           "  --version             print the version and end\n";
 }
 
 }  // namespace lumivex::practice

@@ -12,6 +12,7 @@ struct Options {
     std::string ready_event;      // named manual-reset event set once the windows are ready
     std::string transcript_path;  // JSON lines, appended; empty: no transcript
     bool empty = false;           // start signed off, with no document windows
+    bool version = false;         // --version: only tell the version
     std::string screen_name = "Practice Pal";  // who the sample desktop is signed on as
     std::vector<std::string> scenario_files;   // control commands, one a line
     std::vector<std::string> commands;         // --do: one command, fields split by TAB

@@ -1,0 +1,26 @@
+# unpack_zip(ZIP FOLDER PACKAGE_DIR_VAR TEMPORARY_VAR)
+# Unpacks ZIP as a user would: into a new folder under the system's temporary folder,
+# inside a folder whose name has a space, as many download folders do. The zip must hold
+# exactly one folder, FOLDER. Sets PACKAGE_DIR_VAR to that unpacked folder and
+# TEMPORARY_VAR to the folder to remove afterwards.
+function(unpack_zip zip folder package_dir_var temporary_var)
+  set(temp "$ENV{TMPDIR}")
+  if(temp STREQUAL "")
+    set(temp /tmp)
+  endif()
+  string(RANDOM LENGTH 12 ALPHABET abcdefghijklmnopqrstuvwxyz0123456789 suffix)
+  set(root "${temp}/lumivex-package-${suffix}")
+  if(EXISTS "${root}")
+    message(FATAL_ERROR "${root} exists already")
+  endif()
+  set(downloads "${root}/My Downloads")
+  file(MAKE_DIRECTORY "${downloads}")
+  file(ARCHIVE_EXTRACT INPUT "${zip}" DESTINATION "${downloads}")
+  file(GLOB top RELATIVE "${downloads}" "${downloads}/*")
+  if(NOT top STREQUAL folder)
+    file(REMOVE_RECURSE "${root}")
+    message(FATAL_ERROR "${zip} holds \"${top}\", not the one folder ${folder}")
+  endif()
+  set(${package_dir_var} "${downloads}/${folder}" PARENT_SCOPE)
+  set(${temporary_var} "${root}" PARENT_SCOPE)
+endfunction()
