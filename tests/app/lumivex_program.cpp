@@ -206,8 +206,7 @@ Pixels PixelsOnScreen(HWND window) {
     });
 }
 
-Pixels SplashPicture(int width, int height) {
-    const std::string path = ProgramPath();
+Pixels SplashPicture(const std::string& path, int width, int height) {
     HMODULE program = ::LoadLibraryExA(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
     EXPECT_NE(program, nullptr) << "cannot read the resources of " << path;
     HBITMAP picture = static_cast<HBITMAP>(

@@ -77,9 +77,9 @@ using Pixels = std::vector<std::uint32_t>;
 // What the display shows in the window's place: whatever is on top there, this
 // program's windows or another's.
 Pixels PixelsOnScreen(HWND window);
-// The splash picture of lumivex.exe, read from its resources and drawn at the given size
-// as the splash draws it.
-Pixels SplashPicture(int width, int height);
+// The splash picture of the lumivex.exe at `path`, read from its resources and drawn at
+// the given size as the splash draws it.
+Pixels SplashPicture(const std::string& path, int width, int height);
 // The share of places where two pictures of one size show the same colour, or nearly.
 double ShareAlike(const Pixels& a, const Pixels& b);
 // A click as the mouse makes it, through the system's input at a point of the screen:
