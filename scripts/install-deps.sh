@@ -8,6 +8,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   mingw-w64 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
   wine64 xvfb xauth x11-utils imagemagick x11-apps
+  libcli11-dev nlohmann-json3-dev
 )
 
 missing=()
