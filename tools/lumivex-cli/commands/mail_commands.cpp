@@ -66,6 +66,7 @@ int Forward(CommandContext& context) {
 }
 
 int Close(CommandContext& context) {
+    if (const auto no_client = context.NeedClient()) return *no_client;
     if (CloseMailWindows(context.limit()) == Completion::kTimedOut) {
         return context.TimedOut("the mail windows to close",
                                 "the windows that would not close are left open");
