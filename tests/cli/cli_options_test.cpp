@@ -47,6 +47,9 @@ TEST(ParseArguments, HelpEverywhereNamesTheCommand) {
         {{"help", "mailbox", "list"}, "Usage: lumivex-cli mailbox list [OPTIONS]"},
         {{"ignore", "all", "--help"}, "Usage: lumivex-cli ignore all [OPTIONS] PART"},
     };
+    // A group's help lists its commands under "Commands:".
+    EXPECT_NE(ParseArguments({"ignore", "--help"}).help.find("Commands:\n  index"),
+              std::string::npos);
     for (const auto& c : cases) {
         const auto parsed = ParseArguments(c.arguments);
         ASSERT_TRUE(parsed.options) << parsed.error;

@@ -168,6 +168,7 @@ TEST(ClientCommandLine, MessagesNameWhatIsWrong) {
     };
     const Message cases[] = {
         {{"fadez"}, "unknown command \"fadez\" (try: lumivex-cli --help)"},
+        {{"--bogus"}, "unknown option \"--bogus\" (try: lumivex-cli --help)"},
         {{"room"}, "room needs a command: say, caption (try: lumivex-cli room --help)"},
         {{"im", "shout"},
          "unknown im command \"shout\" (im commands: send, conversation, last, sender, "

@@ -237,7 +237,8 @@ std::string CommandNames(CLI::App& group) {
 // wrong: "unknown command", "mailbox needs a command: ...".
 std::string CheckCommandWords(CLI::App& app, const std::vector<std::string>& arguments) {
     const std::string& first = arguments.front();
-    if (IsOption(first)) return {};
+    if (first == "--help" || first == "-h") return {};
+    if (IsOption(first)) return "unknown option \"" + first + "\" (try: lumivex-cli --help)";
     CLI::App* command = SubcommandNamed(app, first);
     if (command == nullptr) {
         return "unknown command \"" + first + "\" (try: lumivex-cli --help)";

@@ -16,6 +16,7 @@ CLI::App* AddClientCommand(ParseState& state, CLI::App& group, const std::string
                            const std::string& examples,
                            std::function<std::string(ClientRequest&)> finish) {
     CLI::App* command = group.add_subcommand(name, description);
+    command->group("Commands");
     command->footer("examples:\n" + examples + "\n" + kExitStatusHelp);
     AddEncodingOption(*command, state);
     state.leaves[command] = ClientLeaf{action, std::move(finish)};
