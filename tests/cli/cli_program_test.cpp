@@ -85,6 +85,23 @@ class CliProgram : public PracticeClientTest {
     static std::vector<std::string> Fields(const std::string& event, const std::string& field) {
         return test_support::FieldOfRecords(client(), event, field);
     }
+    // The members whose ignore mark was clicked, in order, each named once, when every one
+    // of them was left ignored. The library reads a check box with a sent message and
+    // clicks it with posted ones, so a busy client can be clicked twice more on a box it
+    // has not yet shown as set; what counts is whom it worked and how each mark ended.
+    static std::vector<std::string> MembersLeftIgnored() {
+        std::vector<std::string> members;
+        std::string last_state;
+        for (const TranscriptRecord& record : client().Records("ignore")) {
+            if (members.empty() || members.back() != record.Field("member")) {
+                if (!members.empty() && last_state != "true") return {"(not left ignored)"};
+                members.push_back(record.Field("member"));
+            }
+            last_state = record.Field("ignored");
+        }
+        if (!members.empty() && last_state != "true") return {"(not left ignored)"};
+        return members;
+    }
     static void Sample() { ASSERT_TRUE(client().OpenSample()); }
     static void Me() { client().SignOn("Me"); }
     static void Command(const Arguments& command) {
@@ -164,14 +181,14 @@ TEST_F(CliProgram, RoomLinesAndIgnoreMarks) {
                        std::vector<std::string>{"<Font Color=#008000>a<Font Color=#00FF00>b"});
          }},
         {"ignore by name", Sample, {"ignore", "name", "bob"}, kDone, "Bob\n", "",
-         [] { EXPECT_EQ(Fields("ignore", "member"), std::vector<std::string>{"Bob"}); }},
+         [] { EXPECT_EQ(MembersLeftIgnored(), std::vector<std::string>{"Bob"}); }},
         {"ignore by position", Sample, {"ignore", "index", "2", "--json"}, kDone,
          "{\"members\":[\"Ann Marie\"]}\n", "",
-         [] { EXPECT_EQ(Fields("ignore", "member"), std::vector<std::string>{"Ann Marie"}); }},
+         [] { EXPECT_EQ(MembersLeftIgnored(), std::vector<std::string>{"Ann Marie"}); }},
         {"ignore the first, told as unignored", Sample,
          {"ignore", "first", "ANN", "--say", "unignored"}, kDone, "Ann Marie\n", "",
          [] {
-             EXPECT_EQ(Fields("ignore", "member"), std::vector<std::string>{"Ann Marie"});
+             EXPECT_EQ(MembersLeftIgnored(), std::vector<std::string>{"Ann Marie"});
              const auto chats = Fields("chat", "text");
              ASSERT_EQ(chats.size(), 1u);
              EXPECT_NE(chats[0].find("<b>a</b>nn <b>m</b>arie"), std::string::npos) << chats[0];
@@ -180,7 +197,7 @@ TEST_F(CliProgram, RoomLinesAndIgnoreMarks) {
         {"ignore all containing", Sample, {"ignore", "all", "o", "--timeout", "20"}, kDone,
          "Bob\nZo\xEB\nLongScreenName12\n", "",
          [] {
-             EXPECT_EQ(Fields("ignore", "member"),
+             EXPECT_EQ(MembersLeftIgnored(),
                        (std::vector<std::string>{"Bob", "Zo\xEB", "LongScreenName1234"}));
          }},
         {"never yourself", Sample, {"ignore", "name", "practice pal"}, kNotThere, "",
