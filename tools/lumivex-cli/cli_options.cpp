@@ -108,40 +108,61 @@ void AddTextArgument(CLI::App& command, ParseState& state, const std::string& de
     command.add_option("TEXT", state.positional, description)->type_name("");
 }
 
-void AddFadeCommands(CLI::App& app, ParseState& state) {
-    CLI::App* fade = app.add_subcommand("fade", "print a faded line (or fade every line of "
-                                                "standard input)");
-    fade->footer(std::string(kFadeDescription) + "\n\n" + kFadeFooter);
-    AddFadeOptions(*fade, state);
-    AddHtmlOption(*fade, state);
-    AddEncodingOption(*fade, state);
-    AddShowOption(*fade, state);
-    AddTextArgument(*fade, state, "the line to fade; none: every line of standard input");
+void FillFade(CLI::App& fade, ParseState& state) {
+    fade.footer(std::string(kFadeDescription) + "\n\n" + kFadeFooter);
+    AddFadeOptions(fade, state);
+    AddHtmlOption(fade, state);
+    AddEncodingOption(fade, state);
+    AddShowOption(fade, state);
+    AddTextArgument(fade, state, "the line to fade; none: every line of standard input");
+}
 
-    CLI::App* announce = app.add_subcommand("announce", "print the announcement markup of a line");
-    announce->footer(kAnnounceDescription);
-    AddHtmlOption(*announce, state);
-    AddEncodingOption(*announce, state);
-    AddShowOption(*announce, state);
-    AddTextArgument(*announce, state, "the line; none: every line of standard input");
+void FillAnnounce(CLI::App& announce, ParseState& state) {
+    announce.footer(kAnnounceDescription);
+    AddHtmlOption(announce, state);
+    AddEncodingOption(announce, state);
+    AddShowOption(announce, state);
+    AddTextArgument(announce, state, "the line; none: every line of standard input");
+}
 
-    CLI::App* send = app.add_subcommand("send", "fade a line and send it into the chat room");
-    send->footer(std::string(kSendDescription) + "\n\n" + kSendFooter + "\n" + kExitStatusHelp);
-    AddFadeOptions(*send, state);
-    AddEncodingOption(*send, state);
-    AddTimeoutOption(*send, state);
-    AddTextArgument(*send, state, "the line to send");
+void FillSend(CLI::App& send, ParseState& state) {
+    send.footer(std::string(kSendDescription) + "\n\n" + kSendFooter + "\n" + kExitStatusHelp);
+    AddFadeOptions(send, state);
+    AddEncodingOption(send, state);
+    AddTimeoutOption(send, state);
+    AddTextArgument(send, state, "the line to send");
+}
 
-    CLI::App* text = app.add_subcommand("text", "restyle text (text --list names the operations)");
-    text->footer(std::string(kTextDescription) + "\n\n" + kTextFooter);
-    text->add_flag("--list", state.options.list, "name the operations");
-    AddHtmlOption(*text, state);
-    AddEncodingOption(*text, state);
-    AddShowOption(*text, state);
-    text->add_option("OPERATION", state.positional,
-                     "the operation, its own arguments, then the text (none: every line of "
-                     "standard input)")
+void FillText(CLI::App& text, ParseState& state) {
+    text.footer(std::string(kTextDescription) + "\n\n" + kTextFooter);
+    text.add_flag("--list", state.options.list, "name the operations");
+    AddHtmlOption(text, state);
+    AddEncodingOption(text, state);
+    AddShowOption(text, state);
+    text.add_option("OPERATION", state.positional,
+                    "the operation, its own arguments, then the text (none: every line of "
+                    "standard input)")
         ->type_name("");
+}
+
+// The fade commands; each one's options are built only when the arguments name it (or
+// name no command).
+void AddFadeCommands(CLI::App& app, ParseState& state) {
+    struct FadeCommand {
+        const char* name;
+        const char* description;
+        void (*fill)(CLI::App&, ParseState&);
+    };
+    for (const FadeCommand& command : {
+             FadeCommand{"fade", "print a faded line (or fade every line of standard input)",
+                         FillFade},
+             FadeCommand{"announce", "print the announcement markup of a line", FillAnnounce},
+             FadeCommand{"send", "fade a line and send it into the chat room", FillSend},
+             FadeCommand{"text", "restyle text (text --list names the operations)", FillText},
+         }) {
+        CLI::App* added = app.add_subcommand(command.name, command.description);
+        if (state.Wants(command.name)) command.fill(*added, state);
+    }
 }
 
 // The checks across options of the fade commands, after parsing.
@@ -194,7 +215,8 @@ std::string FinishFadeCommand(ParseState& state) {
 
 // --- the whole command line -----------------------------------------------------------
 
-std::unique_ptr<CLI::App> BuildCommandLine(ParseState& state) {
+std::unique_ptr<CLI::App> BuildCommandLine(ParseState& state, const std::string& named) {
+    state.named = named;
     auto app = std::make_unique<CLI::App>(kProgramDescription, "lumivex-cli");
     app->require_subcommand(1);
     app->footer(std::string(kMainFooter) + "\n" + kExitStatusHelp);
@@ -332,15 +354,17 @@ const char* ClosingTag(Style style) {
 }
 
 ParseResult ParseArguments(const std::vector<std::string>& given) {
-    ParseState state;
-    const std::unique_ptr<CLI::App> app = BuildCommandLine(state);
-    if (given.empty()) return Fail("no command given", app->help());
-
     std::vector<std::string> arguments = given;
-    if (arguments.front() == "help") {  // "help COMMAND..." is "COMMAND... --help"
+    // "help COMMAND..." is "COMMAND... --help".
+    if (!arguments.empty() && arguments.front() == "help") {
         arguments.erase(arguments.begin());
         arguments.push_back("--help");
     }
+    ParseState state;
+    const std::string named =
+        arguments.empty() || IsOption(arguments.front()) ? std::string() : arguments.front();
+    const std::unique_ptr<CLI::App> app = BuildCommandLine(state, named);
+    if (given.empty()) return Fail("no command given", app->help());
     if (const std::string error = CheckCommandWords(*app, arguments); !error.empty()) {
         return Fail(error);
     }

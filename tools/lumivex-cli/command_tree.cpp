@@ -4,11 +4,12 @@
 
 namespace lumivex::cli {
 
-CLI::App* AddGroup(CLI::App& parent, const std::string& name, const std::string& description) {
+CLI::App* AddGroup(CLI::App& parent, ParseState& state, const std::string& name,
+                   const std::string& description) {
     CLI::App* group = parent.add_subcommand(name, description);
     group->require_subcommand(1);
     group->footer("Run lumivex-cli " + name + " COMMAND --help for a command's options.");
-    return group;
+    return state.Wants(name) ? group : nullptr;
 }
 
 CLI::App* AddClientCommand(ParseState& state, CLI::App& group, const std::string& name,

@@ -30,6 +30,10 @@ struct ParseState {
     std::vector<std::string> positional;
     double timeout_seconds = 30.0;
     std::map<const CLI::App*, ClientLeaf> leaves;
+    // The command the arguments name (their first word); empty: build every command. Only
+    // its commands and options are built, which keeps a parse short (CLI11 builds slowly).
+    std::string named;
+    bool Wants(const std::string& command) const { return named.empty() || named == command; }
     // Pairs of options that cannot be given together (checked after parsing, so that the
     // help stays plain).
     std::vector<std::pair<const CLI::Option*, const CLI::Option*>> exclusive;
@@ -38,8 +42,11 @@ struct ParseState {
 // Records that `a` and `b` cannot be given together.
 void Exclusive(ParseState& state, const CLI::Option* a, const CLI::Option* b);
 
-// A group of commands ("mailbox"): needs one of its commands.
-CLI::App* AddGroup(CLI::App& parent, const std::string& name, const std::string& description);
+// A group of commands ("mailbox"), which needs one of its commands. Returns the group to
+// add its commands to, or nullptr when the arguments name another command (the group is
+// there all the same, for the main help and the check of the command words).
+CLI::App* AddGroup(CLI::App& parent, ParseState& state, const std::string& name,
+                   const std::string& description);
 
 // A client command in a group: its leaf is registered, it takes --encoding, and its help
 // ends with the examples and the exit statuses.
