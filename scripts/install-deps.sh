@@ -16,6 +16,8 @@ packages=(
   fonts-liberation fonts-wine
   # The picture check, the packing of the zip and the performance report's scripts.
   python3 unzip
+  # The command line's parser and its JSON output (header-only).
+  libcli11-dev nlohmann-json3-dev
 )
 
 missing=()

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace lumivex::cli {
 namespace {
 
@@ -39,13 +41,79 @@ TEST(ParseArguments, VersionStandsAlone) {
     EXPECT_FALSE(ParseArguments({"fade", "--version"}).options);
 }
 
-TEST(ParseArguments, HelpEverywhere) {
-    for (const auto& args : std::vector<std::vector<std::string>>{
-             {}, {"--help"}, {"help"}, {"fade", "--help"}, {"send", "-h"}, {"announce", "--help"}}) {
-        const auto parsed = ParseArguments(args);
-        ASSERT_TRUE(parsed.options);
-        EXPECT_TRUE(parsed.options->help || parsed.options->command == Command::kHelp);
+TEST(ParseArguments, HelpEverywhereNamesTheCommand) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string usage;  // the help's usage line
+    };
+    const Case cases[] = {
+        {{"--help"}, "Usage: lumivex-cli [OPTIONS] COMMAND"},
+        {{"help"}, "Usage: lumivex-cli [OPTIONS] COMMAND"},
+        {{"fade", "--help"}, "Usage: lumivex-cli fade [OPTIONS] [TEXT...]"},
+        {{"send", "-h"}, "Usage: lumivex-cli send [OPTIONS]"},
+        {{"help", "announce"}, "Usage: lumivex-cli announce"},
+        {{"mailbox", "--help"}, "Usage: lumivex-cli mailbox [OPTIONS] COMMAND"},
+        {{"help", "mailbox", "list"}, "Usage: lumivex-cli mailbox list [OPTIONS]"},
+        {{"ignore", "all", "--help"}, "Usage: lumivex-cli ignore all [OPTIONS] PART"},
+    };
+    // A group's help lists its commands under "Commands:".
+    EXPECT_NE(ParseArguments({"ignore", "--help"}).help.find("Commands:\n  index"),
+              std::string::npos);
+    for (const auto& c : cases) {
+        const auto parsed = ParseArguments(c.arguments);
+        ASSERT_TRUE(parsed.options) << parsed.error;
+        EXPECT_TRUE(parsed.options->help);
+        EXPECT_NE(parsed.help.find(c.usage), std::string::npos) << parsed.help;
     }
+    // The main help and every client command's help list the exit statuses.
+    EXPECT_NE(ParseArguments({"--help"}).help.find("4  timed out"), std::string::npos);
+    EXPECT_NE(ParseArguments({"mailbox", "list", "--help"}).help.find("3  not there"),
+              std::string::npos);
+    EXPECT_NE(ParseArguments({"ignore", "all", "--help"}).help.find("examples:"),
+              std::string::npos);
+}
+
+TEST(ParseArguments, NoCommandIsBadUsageWithTheMainHelp) {
+    const auto parsed = ParseArguments({});
+    EXPECT_FALSE(parsed.options);
+    EXPECT_EQ(parsed.error, "no command given");
+    EXPECT_NE(parsed.usage.find("Client commands:"), std::string::npos);
+    EXPECT_NE(parsed.usage.find("exit status:"), std::string::npos);
+}
+
+TEST(ParseArguments, ShowAloneOrWithAWhen) {
+    struct Case {
+        std::vector<std::string> arguments;
+        ShowMode show;
+        std::optional<std::string> text;
+    };
+    const Case cases[] = {
+        {{"fade", "hi"}, ShowMode::kNever, "hi"},
+        {{"fade", "--show", "hi"}, ShowMode::kAuto, "hi"},  // the word stays the text
+        {{"fade", "hi", "--show"}, ShowMode::kAuto, "hi"},
+        {{"fade", "--show=always", "hi"}, ShowMode::kAlways, "hi"},
+        {{"fade", "--show=never"}, ShowMode::kNever, std::nullopt},
+        {{"announce", "--show", "x"}, ShowMode::kAuto, "x"},
+        {{"fade", "--", "--show"}, ShowMode::kNever, "--show"},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = ParseArguments(c.arguments);
+        ASSERT_TRUE(parsed.options) << parsed.error;
+        EXPECT_EQ(parsed.options->show, c.show) << c.arguments[1];
+        EXPECT_EQ(parsed.options->text, c.text) << c.arguments[1];
+    }
+    const auto text = ParseArguments({"text", "--show=always", "reverse", "abc"});
+    ASSERT_TRUE(text.options) << text.error;
+    EXPECT_EQ(text.options->show, ShowMode::kAlways);
+    EXPECT_FALSE(ParseArguments({"fade", "--show=sometimes", "x"}).options);
+    EXPECT_FALSE(ParseArguments({"send", "--show", "x"}).options);  // send prints no markup
+}
+
+TEST(ParseArguments, SendTakesATimeout) {
+    const auto parsed = ParseArguments({"send", "--timeout", "2.5", "hi"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_EQ(parsed.options->limit.duration, std::chrono::milliseconds(2500));
+    EXPECT_EQ(ParseArguments({"send", "hi"}).options->limit.duration, kDefaultWaitLimit);
 }
 
 TEST(ParseArguments, RefusesBadInputWithOneLine) {
@@ -70,6 +138,9 @@ TEST(ParseArguments, RefusesBadInputWithOneLine) {
         {"send"},
         {"fade", "--encoding", "latin9"},
         {"text"},
+        {"send", "--timeout", "0", "hi"},
+        {"send", "--timeout", "soon", "hi"},
+        {"help", "nonsense"},
     };
     for (const auto& args : bad) {
         const auto parsed = ParseArguments(args);

@@ -1,10 +1,12 @@
-// The command-line tool's argument parser and its HTML preview of markup.
+// The command-line tool's argument parser (every command, CLI11 underneath), its HTML
+// preview and its terminal drawing of markup.
 #include <string>
 #include <vector>
 
 #include "cli_options.h"
 #include "fuzz_input.h"
 #include "html_preview.h"
+#include "terminal_render.h"
 
 using namespace lumivex;
 
@@ -15,5 +17,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int i = 0; i < count; ++i) arguments.emplace_back(in.Field(24));
     cli::ParseArguments(arguments);
     cli::MarkupToHtml(in.Rest());
+    cli::RenderForTerminal(in.Rest(), cli::ColorDepth::k256, cli::Encoding::kUtf8);
     return 0;
 }

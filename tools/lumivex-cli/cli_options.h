@@ -3,11 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "client_request.h"
 #include "fade/color.h"
+#include "util/wait_limit.h"
 
 namespace lumivex::cli {
 
-enum class Command { kHelp, kFade, kAnnounce, kSend, kText };
+// kClient: one of the client commands (room, members, ignore, mail ...), in Options::client.
+enum class Command { kHelp, kFade, kAnnounce, kSend, kText, kClient };
 
 enum class Style { kNormal, kBold, kItalic, kUnderline, kStrike };
 
@@ -18,9 +21,13 @@ enum class FadeKind { kColors, kPreset, kPalette, kTwoTone, kWavyText };
 // Windows-1252; a Windows-1252 stream passes unchanged.
 enum class Encoding { kUtf8, kWindows1252 };
 
+// Whether markup is also shown rendered in the terminal: --show (auto: when standard
+// output is a terminal), --show=always, --show=never (the default).
+enum class ShowMode { kNever, kAuto, kAlways };
+
 struct Options {
     Command command = Command::kHelp;
-    bool help = false;                 // --help after a command: that command's help
+    bool help = false;                 // print ParseResult::help and stop
     bool version = false;              // --version alone: print the version
     FadeKind fade = FadeKind::kColors;
     std::vector<ColorValue> colors;    // in the order given
@@ -30,21 +37,27 @@ struct Options {
     Style style = Style::kNormal;
     std::optional<std::string> html_path;
     std::optional<Encoding> encoding;  // unset: decided from the locale
+    ShowMode show = ShowMode::kNever;
     std::optional<std::string> text;   // unset: read standard input line by line
     bool list = false;                 // text --list: name the operations
     std::string text_operation;        // for "text"
     std::vector<std::string> text_arguments;
+    WaitLimit limit;                   // send --timeout
+    ClientRequest client;              // for Command::kClient
 };
 
 struct ParseResult {
     std::optional<Options> options;
     std::string error;  // one line, set when options is empty
+    std::string usage;  // with an error: the usage to show (empty: only a pointer to --help)
+    std::string help;   // when options->help: the help to print
 };
 
 // The four colours the tool fades between when none are given.
 std::vector<ColorValue> DefaultColors();
 
-// Parses the arguments after the program name.
+// Parses the arguments after the program name. No command at all is an error, with the
+// main help as its usage.
 ParseResult ParseArguments(const std::vector<std::string>& arguments);
 
 // "FF0033" or "#FF0033" (red, green, blue) to a ColorValue; nullopt when malformed.

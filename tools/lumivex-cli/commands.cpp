@@ -13,10 +13,13 @@
 #include "fade/library/palette_fades.h"
 #include "fade/library/preset_fades.h"
 #include "fade/library/two_tone_fades.h"
+#include "exit_status.h"
 #include "html_preview.h"
 #include "line_stream.h"
-#include "text/text_operations.h"
+#include "terminal_detect.h"
+#include "terminal_render.h"
 #include "terminal_text.h"
+#include "text/text_operations.h"
 #ifdef _WIN32
 #include "fade/library/win32/fade_deliveries.h"
 #endif
@@ -31,15 +34,20 @@ void Complain(const std::string& message) {
 }
 
 // Runs the builder on TEXT or on every line of standard input, printing the markup in
-// the terminal's encoding and adding each line to the HTML preview when asked.
+// the terminal's encoding (followed by the line drawn as the room shows it, with
+// --show) and adding each line to the HTML preview when asked.
 int PrintMarkup(const Options& options, const MarkupBuilder& build) {
     const Encoding encoding = options.encoding.value_or(DefaultEncoding());
+    const TerminalEnvironment environment = TerminalEnvironment::FromProcess();
+    const bool render = ShouldRender(options.show, StandardOutputIsTerminal(), environment);
+    if (render) PrepareTerminalForEscapes();
+    const ColorDepth depth = ColorDepthOf(environment);
     std::optional<HtmlPreviewFile> preview;
     if (options.html_path) {
         preview.emplace(*options.html_path);
         if (!preview->ok()) {
             Complain("cannot write " + *options.html_path);
-            return 1;
+            return kFailed;
         }
     }
     std::string error;
@@ -48,6 +56,10 @@ int PrintMarkup(const Options& options, const MarkupBuilder& build) {
         if (!text) return false;
         const std::string markup = build(*text);
         AppendForTerminal(markup, encoding, out);
+        if (render) {
+            out.push_back('\n');
+            out += RenderForTerminal(markup, depth, encoding);
+        }
         if (preview) preview->AddLine(markup);
         return true;
     };
@@ -64,9 +76,9 @@ int PrintMarkup(const Options& options, const MarkupBuilder& build) {
     if (preview && !preview->Finish() && error.empty()) error = "cannot write the HTML preview";
     if (!ok || !error.empty()) {
         Complain(error.empty() ? "cannot write the output" : error);
-        return 1;
+        return kFailed;
     }
-    return 0;
+    return kDone;
 }
 
 }  // namespace
@@ -123,33 +135,33 @@ int RunSend(const Options& options) {
     const auto text = FromTerminal(*options.text, options.encoding.value_or(DefaultEncoding()), error);
     if (!text) {
         Complain(error);
-        return 1;
+        return kFailed;
     }
     if (options.fade == FadeKind::kWavyText) {
         WavyText(*text);  // posts its fixed line; the wave itself is printed
         std::printf("%s\n", BuildWavyText(*text).c_str());
-        return 0;
+        return kDone;
     }
     const DeliverableLine line = FadedLine(options, *text);
     if (line.delivery == LineDelivery::kNone) {
         Complain("this fade builds its line but does not send it (fade prints it)");
-        return 1;
+        return kFailed;
     }
-    const Waited<bool> sent = DeliverLine(line);
+    const Waited<bool> sent = DeliverLine(line, options.limit);
     if (sent.timed_out()) {
-        Complain("the client did not take the line in time");
-        return 1;
+        Complain("the client did not take the line in time; it was not sent");
+        return kTimedOut;
     }
     if (!sent.value) {
         Complain("no chat room is open in the client (is the client running?)");
-        return 1;
+        return kNotThere;
     }
-    return 0;
+    return kDone;
 #else
     (void)options;
     Complain("sending needs Windows: run lumivex-cli.exe on the Windows desktop where the "
              "chat client runs (fade prints the same line here)");
-    return 1;
+    return kNotThere;
 #endif
 }
 
@@ -160,20 +172,20 @@ int RunText(const Options& options) {
                         (std::string(op.name) + (op.argument_count == 2 ? " A B" : "")).c_str(),
                         static_cast<int>(op.description.size()), op.description.data());
         }
-        return 0;
+        return kDone;
     }
     const TextOperation* op = FindTextOperation(options.text_operation);
     if (op == nullptr) {
         Complain("unknown text operation \"" + options.text_operation +
                  "\" (lumivex-cli text --list names them)");
-        return 2;
+        return kBadUsage;
     }
     // The operation's own arguments come first, then the text; no text: standard input.
     const auto& given = options.text_arguments;
     if (given.size() < op->argument_count || given.size() > op->argument_count + 1) {
         Complain(std::string(op->name) + " takes " + std::to_string(op->argument_count) +
                  " argument(s) before the text");
-        return 2;
+        return kBadUsage;
     }
     const Encoding encoding = options.encoding.value_or(DefaultEncoding());
     std::vector<std::string> arguments;
@@ -182,7 +194,7 @@ int RunText(const Options& options) {
         const auto converted = FromTerminal(given[i], encoding, error);
         if (!converted) {
             Complain(error);
-            return 1;
+            return kFailed;
         }
         arguments.push_back(*converted);
     }

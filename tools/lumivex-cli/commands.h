@@ -4,7 +4,7 @@
 
 namespace lumivex::cli {
 
-// Each returns the process exit status: 0 done, 1 failed (message on stderr).
+// Each returns the process exit status (exit_status.h), a message on stderr when not 0.
 int RunFade(const Options& options);
 int RunAnnounce(const Options& options);
 int RunSend(const Options& options);

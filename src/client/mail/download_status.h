@@ -1,7 +1,13 @@
 #pragma once
 #include <string>
 
+#include "platform/window_handle.h"
+
 namespace lumivex {
+
+// The client's file-transfer window: the first document window, in child order, whose
+// caption holds "File Transfer - ". nullptr when there is none.
+WindowHandle LocateFileTransferWindow();
 
 // What the client's file-transfer window says it is downloading: the first document
 // window whose caption holds "File Transfer - " (captions read with WM_GETTEXTLENGTH

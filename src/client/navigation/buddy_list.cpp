@@ -6,8 +6,12 @@
 
 namespace lumivex {
 
+WindowHandle LocateBuddyListWindow() {
+    return FindTopLevelWindow("_Oscar_BuddylistWin");
+}
+
 std::string ReadBuddyListName() {
-    const WindowHandle buddy_list = FindTopLevelWindow("_Oscar_BuddylistWin");
+    const WindowHandle buddy_list = LocateBuddyListWindow();
     if (buddy_list == nullptr)
         return "na";
     return BuddyListNameOf(ReadWindowCaption(buddy_list));

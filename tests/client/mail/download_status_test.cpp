@@ -22,10 +22,14 @@ class DownloadStatus : public PracticeClientTest {
 TEST_F(DownloadStatus, TheFirstFileTransferWindowIsRead) {
     client().SignOn("Me");
     EXPECT_EQ(ReadDownloadStatus(), "");
+    EXPECT_EQ(LocateFileTransferWindow(), nullptr);
     // Without the dash the window does not qualify.
     client().OpenWindow("File Transfer", {{"_AOL_Static", "Now Downloading wrong.zip"}});
-    ASSERT_NE(FileTransfer("> File Transfer - 45%", "Now Downloading photo \xE9.jpg"), nullptr);
+    EXPECT_EQ(LocateFileTransferWindow(), nullptr);
+    const WindowHandle first = FileTransfer("> File Transfer - 45%", "Now Downloading photo \xE9.jpg");
+    ASSERT_NE(first, nullptr);
     ASSERT_NE(FileTransfer("File Transfer - 10%", "Now Downloading second.zip"), nullptr);
+    EXPECT_EQ(LocateFileTransferWindow(), first);
     EXPECT_EQ(ReadDownloadStatus(), "photo \xE9.jpg");
 }
 

@@ -26,10 +26,13 @@ TEST_F(BuddyList, NameBeforeTheFirstApostropheOfTheCaption) {
         {"Zo\xEB's Buddy List", "Zo\xEB"},
     };
     for (const auto& c : cases) {
-        ASSERT_NE(client().Command({"buddy-list", c.caption}).value_or(0), 0);
+        const auto window = client().Command({"buddy-list", c.caption}).value_or(0);
+        ASSERT_NE(window, 0);
+        EXPECT_EQ(LocateBuddyListWindow(), reinterpret_cast<WindowHandle>(window)) << c.caption;
         EXPECT_EQ(ReadBuddyListName(), c.name) << c.caption;
     }
     EXPECT_EQ(client().Command({"close-buddy-list"}), 1);
+    EXPECT_EQ(LocateBuddyListWindow(), nullptr);
     EXPECT_EQ(ReadBuddyListName(), "na");
 }
 

@@ -1,0 +1,98 @@
+#include "cli_process.h"
+
+#include <windows.h>
+
+#include <thread>
+
+#include "support/command_line.h"
+
+namespace lumivex::test_support {
+namespace {
+
+// The program's path as CMake gives it; a Unix path is reached through Wine's Z: drive.
+std::string ProgramPath() {
+    std::string path = LUMIVEX_CLI_EXE;
+    if (!path.empty() && path.front() == '/') path = "Z:" + path;
+    return path;
+}
+
+// One pipe whose one end the child inherits.
+struct Pipe {
+    HANDLE read = nullptr;
+    HANDLE write = nullptr;
+
+    explicit Pipe(bool child_reads) {
+        SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+        ::CreatePipe(&read, &write, &inherit, 0);
+        // Only the child's end is inherited.
+        ::SetHandleInformation(child_reads ? write : read, HANDLE_FLAG_INHERIT, 0);
+    }
+    ~Pipe() {
+        Close(read);
+        Close(write);
+    }
+    static void Close(HANDLE& handle) {
+        if (handle != nullptr) ::CloseHandle(handle);
+        handle = nullptr;
+    }
+};
+
+void ReadAll(HANDLE from, std::string* into) {
+    char buffer[4096];
+    DWORD got = 0;
+    while (::ReadFile(from, buffer, sizeof buffer, &got, nullptr) && got > 0) {
+        into->append(buffer, got);
+    }
+}
+
+}  // namespace
+
+CliRun RunCli(const std::vector<std::string>& arguments, const std::string& input,
+              std::chrono::milliseconds bound) {
+    CliRun run;
+    Pipe in(true), out(false), err(false);
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = in.read;
+    startup.hStdOutput = out.write;
+    startup.hStdError = err.write;
+    const std::string path = ProgramPath();
+    std::string command_line = BuildCommandLine(path, arguments);
+    PROCESS_INFORMATION info{};
+    const auto start = std::chrono::steady_clock::now();
+    if (!::CreateProcessA(path.c_str(), command_line.data(), nullptr, nullptr, TRUE,
+                          CREATE_NO_WINDOW, nullptr, nullptr, &startup, &info)) {
+        run.err = "cannot start " + path + " (error " + std::to_string(::GetLastError()) + ")";
+        return run;
+    }
+    ::CloseHandle(info.hThread);
+    // The child holds its ends now; ours close so that the reads end with the child.
+    Pipe::Close(in.read);
+    Pipe::Close(out.write);
+    Pipe::Close(err.write);
+    std::thread out_reader(ReadAll, out.read, &run.out);
+    std::thread err_reader(ReadAll, err.read, &run.err);
+    DWORD written = 0;
+    if (!input.empty()) {
+        ::WriteFile(in.write, input.data(), static_cast<DWORD>(input.size()), &written, nullptr);
+    }
+    Pipe::Close(in.write);
+
+    if (::WaitForSingleObject(info.hProcess, static_cast<DWORD>(bound.count())) == WAIT_OBJECT_0) {
+        DWORD status = 0;
+        ::GetExitCodeProcess(info.hProcess, &status);
+        run.status = status;
+    } else {
+        ::TerminateProcess(info.hProcess, 99);
+        ::WaitForSingleObject(info.hProcess, 5000);
+    }
+    run.elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - start);
+    ::CloseHandle(info.hProcess);
+    out_reader.join();
+    err_reader.join();
+    return run;
+}
+
+}  // namespace lumivex::test_support

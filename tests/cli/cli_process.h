@@ -1,0 +1,23 @@
+#pragma once
+// Runs lumivex-cli.exe from a test as a process of its own, as a script would, and
+// gives back what it printed, its exit status and how long it ran.
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lumivex::test_support {
+
+struct CliRun {
+    std::optional<unsigned long> status;  // std::nullopt: still running at the bound (ended)
+    std::string out;                      // standard output, as written
+    std::string err;                      // standard error
+    std::chrono::milliseconds elapsed{0};
+};
+
+// Starts lumivex-cli.exe with these arguments (and `input` on its standard input),
+// waits for its end, at most `bound`, and collects its output.
+CliRun RunCli(const std::vector<std::string>& arguments, const std::string& input = {},
+              std::chrono::milliseconds bound = std::chrono::milliseconds(60000));
+
+}  // namespace lumivex::test_support

@@ -1,0 +1,60 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli_options.h"
+#include "client/mail/mail_row.h"
+
+namespace lumivex::cli {
+
+// A mail of a client mail list with its row number (from 0).
+struct NumberedMailRow {
+    int row = 0;
+    MailRow mail;
+    bool operator==(const NumberedMailRow&) const = default;
+};
+
+// What a client command prints on standard output: plain lines in the terminal's
+// encoding, or with --json one JSON object on one line. The JSON is ASCII (every other
+// character escaped), so it reads the same whatever the terminal's code page; the
+// client's Windows-1252 texts go into it as the characters they stand for.
+class ClientReport {
+  public:
+    ClientReport(bool json, Encoding encoding);
+    ~ClientReport();
+    ClientReport(const ClientReport&) = delete;
+    ClientReport& operator=(const ClientReport&) = delete;
+
+    // A text: a JSON field; plain, its lines (CR LF and CR shown as line feeds).
+    void Text(std::string_view key, std::string_view text);
+    // A number: a JSON field; plain, its digits on a line.
+    void Number(std::string_view key, long long number);
+    // A yes or no: a JSON true or false; plain, the word for it on a line.
+    void Flag(std::string_view key, bool value, std::string_view plain_yes,
+              std::string_view plain_no);
+    // Names: a JSON array; plain, one a line.
+    void Names(std::string_view key, const std::vector<std::string>& names);
+    // Mail rows: a JSON array "rows" of {"row", "sender", "subject"}; plain, one a line,
+    // row, sender and subject separated by TAB.
+    void MailRows(const std::vector<NumberedMailRow>& rows);
+    // Fields only the JSON has (plain output shows them in no line of its own).
+    void JsonText(std::string_view key, std::string_view text);
+    void JsonNumber(std::string_view key, long long number);
+    void JsonFlag(std::string_view key, bool value);
+
+    // Everything to print, ending with a line feed (empty when plain and nothing was said).
+    std::string Finish() const;
+
+  private:
+    struct JsonObject;
+    void PlainLine(std::string_view text_1252);
+
+    bool json_;
+    Encoding encoding_;
+    std::unique_ptr<JsonObject> object_;
+    std::string plain_;
+};
+
+}  // namespace lumivex::cli

@@ -1,0 +1,55 @@
+#include "commands/command_context.h"
+
+#include <cstdio>
+
+#include "chatlink/client_tree.h"
+#include "client_text.h"
+
+namespace lumivex::cli {
+
+CommandContext::CommandContext(const ClientRequest& request, Encoding encoding)
+    : request_(request), encoding_(encoding), report_(request.json, encoding) {}
+
+std::optional<std::string> CommandContext::ClientArgument(std::string_view argument) {
+    std::string error;
+    auto text = ClientText(argument, encoding_, error);
+    if (!text) Fail(kBadUsage, error);
+    return text;
+}
+
+std::optional<std::string> CommandContext::TextOrFile() {
+    if (!request_.file) return ClientArgument(request_.text);
+    std::string error;
+    auto text = ClientTextOfFile(*request_.file, encoding_, error);
+    if (!text) Fail(kBadUsage, error);
+    return text;
+}
+
+int CommandContext::Done() {
+    const std::string out = report_.Finish();
+    if (!out.empty() && std::fwrite(out.data(), 1, out.size(), stdout) != out.size()) {
+        return Fail(kFailed, "cannot write the output");
+    }
+    std::fflush(stdout);
+    return kDone;
+}
+
+int CommandContext::Fail(ExitStatus status, const std::string& message) {
+    std::fprintf(stderr, "lumivex-cli: %s: %s\n", request_.command.c_str(), message.c_str());
+    return status;
+}
+
+int CommandContext::TimedOut(const std::string& waiting_for, const std::string& done_before) {
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%g",
+                  static_cast<double>(request_.limit.duration.count()) / 1000.0);
+    return Fail(kTimedOut, "timed out after " + std::string(seconds) + " s waiting for " +
+                               waiting_for + "; " + done_before);
+}
+
+std::optional<int> CommandContext::NeedClient() {
+    if (LocateMainWindow() != nullptr) return std::nullopt;
+    return Fail(kNotThere, "no chat client is running");
+}
+
+}  // namespace lumivex::cli

@@ -1,0 +1,101 @@
+// mail: writing and forwarding mail, closing the mail windows, the client's error window.
+#include <vector>
+
+#include "client/mail/forward_open_mail.h"
+#include "client/mail/send_new_mail.h"
+#include "client/navigation/close_mail_windows.h"
+#include "client/navigation/error_window.h"
+#include "client/navigation/open_mail.h"
+#include "commands/group_commands.h"
+
+namespace lumivex::cli {
+namespace {
+
+std::vector<std::string> ErrorEntries() {
+    std::vector<std::string> entries;
+    const std::int32_t count = CountErrorEntries();
+    for (std::int32_t n = 1; n <= count; ++n) entries.push_back(ReadErrorEntry(n));
+    return entries;
+}
+
+int Send(CommandContext& context) {
+    const auto recipients = context.ClientArgument(context.request().recipient);
+    if (!recipients) return kBadUsage;
+    const auto subject = context.ClientArgument(context.request().subject);
+    if (!subject) return kBadUsage;
+    const auto text = context.TextOrFile();
+    if (!text) return kBadUsage;
+    if (const auto no_client = context.NeedClient()) return *no_client;
+    const Waited<bool> written = SendNewMail(*recipients, *subject, *text, context.limit());
+    if (written.timed_out()) {
+        return context.TimedOut("a complete \"Write Mail\" window",
+                                "nothing was typed; a window that opened is left as it is");
+    }
+    if (!written.value) {
+        return context.Fail(kFailed, "the texts or the press of send did not reach the composer");
+    }
+    return context.Done();
+}
+
+int Forward(CommandContext& context) {
+    const auto recipients = context.ClientArgument(context.request().recipient);
+    if (!recipients) return kBadUsage;
+    const auto text = context.TextOrFile();
+    if (!text) return kBadUsage;
+    if (const auto no_client = context.NeedClient()) return *no_client;
+    const Waited<ForwardEnd> forwarded =
+        ForwardOpenMail(*recipients, *text, context.request().drop_prefix, context.limit());
+    if (forwarded.timed_out() || forwarded.value == ForwardEnd::kUnfinished) {
+        return context.TimedOut("the forwarding composer, or the client taking the mail",
+                                "the windows are left as they are");
+    }
+    switch (forwarded.value) {
+        case ForwardEnd::kNoOpenMail:
+            return context.Fail(kNotThere, "no mail is open for reading in the client");
+        case ForwardEnd::kErrorWindow: {
+            std::string entries;
+            for (const std::string& entry : ErrorEntries()) {
+                entries += (entries.empty() ? "" : "; ") + entry;
+            }
+            return context.Fail(kFailed, "the client showed its Error window (" + entries +
+                                             "); the windows are left open");
+        }
+        default: break;
+    }
+    return context.Done();
+}
+
+int Close(CommandContext& context) {
+    if (const auto no_client = context.NeedClient()) return *no_client;
+    if (CloseMailWindows(context.limit()) == Completion::kTimedOut) {
+        return context.TimedOut("the mail windows to close",
+                                "the windows that would not close are left open");
+    }
+    return context.Done();
+}
+
+int Errors(CommandContext& context) {
+    if (LocateErrorWindow() == nullptr) {
+        if (const auto no_client = context.NeedClient()) return *no_client;
+        return context.Fail(kNotThere, "the client's Error window is not open");
+    }
+    const std::vector<std::string> entries = ErrorEntries();
+    context.report().JsonNumber("count", static_cast<long long>(entries.size()));
+    context.report().Names("entries", entries);
+    return context.Done();
+}
+
+}  // namespace
+
+int RunMailCommand(CommandContext& context) {
+    switch (context.request().action) {
+        case ClientAction::kMailSend: return Send(context);
+        case ClientAction::kMailForward: return Forward(context);
+        case ClientAction::kMailClose: return Close(context);
+        case ClientAction::kMailErrors: return Errors(context);
+        default: break;
+    }
+    return context.Fail(kBadUsage, "not a mail command");
+}
+
+}  // namespace lumivex::cli
