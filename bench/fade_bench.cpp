@@ -10,15 +10,18 @@
 
 #include <array>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "fade/announcement_fade.h"
 #include "fade/four_color_fade.h"
+#include "fade/library/fixed_count_fades.h"
 #include "fade/library/many_color_fade.h"
 #include "fade/library/palette_fades.h"
 #include "fade/library/preset_fades.h"
+#include "fade/library/two_tone_fades.h"
 
 namespace {
 
@@ -35,25 +38,55 @@ struct FadeCase {
 constexpr std::array<ColorValue, 7> kManyColors = {0x3300FF, 0x0099FF, 0x33CC33, 0xFF6633,
                                                    0xCC00CC, 0x00FFFF, 0xFFFFFF};
 
+// Ten colours for the fixed-count fades, taken from the front as each needs.
+constexpr std::array<ColorValue, 10> kTenColors = {0x0000FF, 0x00FF00, 0xFF0000, 0xFFFFFF,
+                                                   0x000000, 0x808080, 0x3366FF, 0xFF0033,
+                                                   0x33CC33, 0xFF9900};
+constexpr auto& c = kTenColors;
+
+std::string Markup(std::optional<lumivex::DeliverableLine> line) {
+    return line ? std::move(line->markup) : std::string();  // moved, not copied
+}
+
+// Every fade builder, one case per way of building: the preset rows share one loop (row
+// 1 ramps straight, row 57 folds and has the longest opening), as do the palettes and the
+// two-tone rows (row 3 plain, row 6 the longest tags).
 const FadeCase kFades[] = {
     {"FadeFourColors",
      [](std::string_view text) {
          return lumivex::FadeFourColors(0x0000FF, 0x00FF00, 0xFF0000, 0xFFFFFF, text, false);
      }},
+    {"AnnouncementMarkup", [](std::string_view text) { return lumivex::AnnouncementMarkup(text); }},
     {"FadeManyColors",
      [](std::string_view text) {
          return lumivex::FadeManyColors(static_cast<int>(kManyColors.size()), kManyColors, text,
                                         false);
      }},
-    {"PresetFade",
+    {"FadeTwoColors",
+     [](std::string_view text) { return lumivex::FadeTwoColors(c[0], c[1], text, false); }},
+    {"FadeThreeColors",
+     [](std::string_view text) { return lumivex::FadeThreeColors(c[0], c[1], c[2], text, false); }},
+    {"FadeFiveColors",
      [](std::string_view text) {
-         return std::move(lumivex::BuildPresetFade(1, text)->markup);  // moved, not copied
+         return lumivex::FadeFiveColors(c[0], c[1], c[2], c[3], c[4], text, false);
      }},
+    {"FadeTenColors",
+     [](std::string_view text) {
+         return lumivex::FadeTenColors(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9],
+                                       text, false);
+     }},
+    {"PresetFadeRow1", [](std::string_view text) { return Markup(lumivex::BuildPresetFade(1, text)); }},
+    {"PresetFadeRow57",
+     [](std::string_view text) { return Markup(lumivex::BuildPresetFade(57, text)); }},
     {"PaletteFade",
      [](std::string_view text) {
          return lumivex::BuildPaletteFade(lumivex::Palette::kBlue, text);
      }},
-    {"AnnouncementMarkup", [](std::string_view text) { return lumivex::AnnouncementMarkup(text); }},
+    {"TwoToneFadeRow3",
+     [](std::string_view text) { return Markup(lumivex::BuildTwoToneFade(3, text)); }},
+    {"TwoToneFadeRow6",
+     [](std::string_view text) { return Markup(lumivex::BuildTwoToneFade(6, text)); }},
+    {"WavyText", [](std::string_view text) { return lumivex::BuildWavyText(text); }},
 };
 
 constexpr std::array<std::int64_t, 4> kLengths = {100, 1000, 32767, 1048576};

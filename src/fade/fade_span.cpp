@@ -2,15 +2,14 @@
 
 #include <cstring>
 
+#include "fade/markup_bytes.h"
 #include "util/message_pump_hook.h"
-#include "util/rounding.h"
 
 namespace lumivex {
 namespace {
 
 constexpr std::string_view kWavyTags[4] = {"<sup>", "</sup>", "<sub>", "</sub>"};
 constexpr std::string_view kColorTagOpen = "<Font Color=#";
-constexpr char kHexDigits[] = "0123456789ABCDEF";
 // One entry without a wavy tag: tag opening, six digits, ">", the character.
 constexpr std::size_t kPlainEntryBytes = kColorTagOpen.size() + 6 + 1 + 1;
 
@@ -34,16 +33,8 @@ struct SingleChannel {
 struct DoubleChannel {
     double start;
     double step;
-    int At(double k) const { return static_cast<int>(RoundHalfEven(start + k * step)); }
+    int At(double k) const { return static_cast<int>(NearestEven(start + k * step)); }
 };
-
-char* WriteChannel(char* at, int channel) {
-    // As ComposeColor counts it: above 255 is 255, below 0 is 0.
-    channel = channel < 0 ? 0 : (channel > 255 ? 255 : channel);
-    at[0] = kHexDigits[(channel >> 4) & 0xF];
-    at[1] = kHexDigits[channel & 0xF];
-    return at + 2;
-}
 
 // Bytes of the wavy tags of the next n characters: tags 1 and 3 have five bytes,
 // 2 and 4 six; the next tag is even whenever counter + k is even.
@@ -61,22 +52,16 @@ void AppendSpan(std::string& out, std::string_view piece, const Channel (&channe
     char* at = out.data() + old_size;
     PumpEvery pump(kCharactersPerPump);
     using Number = decltype(channels[0].step);  // float or double, as the channels count
-    std::size_t index = 0;
-    for (const char character : piece) {
+    for (std::size_t i = 0; i < n; ++i) {
         pump.Step();
-        const auto k = static_cast<Number>(++index);
-        std::memcpy(at, kColorTagOpen.data(), kColorTagOpen.size());
-        at += kColorTagOpen.size();
-        at = WriteChannel(at, channels[0].At(k));
-        at = WriteChannel(at, channels[1].At(k));
-        at = WriteChannel(at, channels[2].At(k));
+        const auto k = static_cast<Number>(i + 1);
+        at = Put(at, kColorTagOpen);
+        at = PutWebColorDigits(at, channels[0].At(k), channels[1].At(k), channels[2].At(k));
         *at++ = '>';
         if (wavy) {
-            const std::string_view tag = counter.NextTag();
-            std::memcpy(at, tag.data(), tag.size());
-            at += tag.size();
+            at = Put(at, counter.NextTag());
         }
-        *at++ = character;
+        *at++ = piece[i];
     }
 }
 
