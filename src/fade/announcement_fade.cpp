@@ -1,5 +1,7 @@
 #include "fade/announcement_fade.h"
 
+#include <cstdint>
+
 #include "fade/markup_bytes.h"
 
 namespace lumivex {
@@ -14,7 +16,7 @@ FadedText AnnouncementMarkup(std::string_view line) {
     char* at = out.data() + kAnnouncementHeader.size();
     const double step = 255.0 / static_cast<double>(line.size());  // the quotient first
     for (std::size_t i = 0; i < line.size(); ++i) {
-        const auto v = static_cast<int>(NearestEven(static_cast<double>(i + 1) * step));
+        const std::uint8_t v = ClampChannel(static_cast<int>(NearestEven(static_cast<double>(i + 1) * step)));
         at = Put(at, kColorTagOpen);
         at = PutWebColorDigits(at, 0, v, v);
         *at++ = '>';

@@ -1,5 +1,7 @@
 #include "fade/fade_span.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "fade/markup_bytes.h"
@@ -43,6 +45,10 @@ std::size_t WavyTagBytes(std::size_t n, int counter) {
     return n * 5 + six_byte_tags;
 }
 
+// Characters whose channels are computed together before their entries are written.
+constexpr std::size_t kBlock = 256;
+static_assert(kCharactersPerPump % kBlock == 0);
+
 template <typename Channel>
 void AppendSpan(std::string& out, std::string_view piece, const Channel (&channels)[3],
                 bool wavy, WavyCounter& counter) {
@@ -50,18 +56,33 @@ void AppendSpan(std::string& out, std::string_view piece, const Channel (&channe
     const std::size_t n = piece.size();
     out.resize(old_size + n * kPlainEntryBytes + (wavy ? WavyTagBytes(n, counter.value()) : 0));
     char* at = out.data() + old_size;
-    PumpEvery pump(kCharactersPerPump);
     using Number = decltype(channels[0].step);  // float or double, as the channels count
-    for (std::size_t i = 0; i < n; ++i) {
-        pump.Step();
-        const auto k = static_cast<Number>(i + 1);
-        at = Put(at, kColorTagOpen);
-        at = PutWebColorDigits(at, channels[0].At(k), channels[1].At(k), channels[2].At(k));
-        *at++ = '>';
-        if (wavy) {
-            at = Put(at, counter.NextTag());
+    Number positions[kBlock];
+    std::uint8_t values[3][kBlock];  // red, green, blue of each character, as ComposeColor counts them
+    for (std::size_t first = 0; first < n; first += kBlock) {
+        if (first % kCharactersPerPump == 0) {
+            PumpPendingMessages();
         }
-        *at++ = piece[i];
+        const std::size_t count = std::min(kBlock, n - first);
+        // The channels of a block of characters first: plain arithmetic over arrays,
+        // which the compiler does several characters at a time.
+        for (std::size_t i = 0; i < count; ++i) {
+            positions[i] = static_cast<Number>(static_cast<std::int64_t>(first + i + 1));
+        }
+        for (std::size_t c = 0; c < 3; ++c) {
+            for (std::size_t i = 0; i < count; ++i) {
+                values[c][i] = ClampChannel(channels[c].At(positions[i]));
+            }
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            at = Put(at, kColorTagOpen);
+            at = PutWebColorDigits(at, values[0][i], values[1][i], values[2][i]);
+            *at++ = '>';
+            if (wavy) {
+                at = Put(at, counter.NextTag());
+            }
+            *at++ = piece[first + i];
+        }
     }
 }
 

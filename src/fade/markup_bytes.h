@@ -4,6 +4,7 @@
 // pointer: no capacity checks, and copies of constant size that the compiler turns into
 // a few moves instead of calls.
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -19,10 +20,14 @@ inline constexpr auto kHexPairs = [] {
     return pairs;
 }();
 
-// The two digits of a channel as ComposeColor counts it: above 255 is 255, below 0 is 0.
+// A channel as ComposeColor counts it: above 255 is 255, below 0 is 0.
+inline std::uint8_t ClampChannel(int channel) {
+    return static_cast<std::uint8_t>(channel < 0 ? 0 : (channel > 255 ? 255 : channel));
+}
+
+// The two digits of a channel as ComposeColor counts it.
 inline const char* HexPairOf(int channel) {
-    channel = channel < 0 ? 0 : (channel > 255 ? 255 : channel);
-    return kHexPairs[static_cast<std::size_t>(channel)].data();
+    return kHexPairs[ClampChannel(channel)].data();
 }
 
 // Writes `bytes` at `at` and returns the end of what it wrote.
@@ -32,10 +37,11 @@ inline char* Put(char* at, std::string_view bytes) {
 }
 
 // Writes the six digits WebColorHex(red, green, blue) gives, red first.
-inline char* PutWebColorDigits(char* at, int red, int green, int blue) {
-    std::memcpy(at, HexPairOf(red), 2);
-    std::memcpy(at + 2, HexPairOf(green), 2);
-    std::memcpy(at + 4, HexPairOf(blue), 2);
+inline char* PutWebColorDigits(char* at, std::uint8_t red, std::uint8_t green,
+                               std::uint8_t blue) {
+    std::memcpy(at, kHexPairs[red].data(), 2);
+    std::memcpy(at + 2, kHexPairs[green].data(), 2);
+    std::memcpy(at + 4, kHexPairs[blue].data(), 2);
     return at + 6;
 }
 

@@ -13,6 +13,9 @@ namespace lumivex {
 namespace {
 
 TEST(HexPairOf, EveryChannelAsWebColorHexWritesIt) {
+    EXPECT_EQ(ClampChannel(-1), 0);
+    EXPECT_EQ(ClampChannel(256), 255);
+    EXPECT_EQ(ClampChannel(37), 37);
     for (int channel = -300; channel <= 600; ++channel) {
         const std::string digits = WebColorHex(channel, 0, 0).substr(0, 2);
         ASSERT_EQ(std::string(HexPairOf(channel), 2), digits) << channel;
