@@ -6,14 +6,21 @@
 //   <Fade>/copy/N  builds a string of the same size by copying that fade's own output,
 //                  one character's share of bytes at a time: the same allocation and the
 //                  same bytes written, with no colour work.
+//
+// With --lines=FILE it also runs FadeLines: `lumivex-cli fade`'s own line builder over
+// every line of FILE in this process, without reading, converting or writing, which is
+// how much of the command line's time the fade itself takes.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "fade/announcement_fade.h"
 #include "fade/four_color_fade.h"
@@ -22,6 +29,7 @@
 #include "fade/library/palette_fades.h"
 #include "fade/library/preset_fades.h"
 #include "fade/library/two_tone_fades.h"
+#include "commands.h"
 
 namespace {
 
@@ -126,9 +134,50 @@ void CopyOutputBytes(benchmark::State& state, Builder build) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// Every line of the file, as lumivex-cli reads them (a CR before the LF dropped).
+std::vector<std::string> LinesOf(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+void FadeLines(benchmark::State& state, const std::vector<std::string>& lines) {
+    const auto parsed = lumivex::cli::ParseArguments({"fade"});  // the command's defaults
+    const lumivex::cli::Options options = parsed.options.value_or(lumivex::cli::Options{});
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        for (const std::string& line : lines) {
+            const std::string markup = lumivex::cli::FadedLine(options, line).markup;
+            bytes += markup.size();
+            benchmark::DoNotOptimize(markup.data());
+        }
+    }
+    state.counters["lines"] = static_cast<double>(lines.size());
+    state.counters["output_bytes"] =
+        static_cast<double>(bytes) / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    static std::vector<std::string> lines;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument.rfind("--lines=", 0) == 0) {
+            lines = LinesOf(std::string(argument.substr(8)));
+            for (int k = i; k + 1 < argc; ++k) argv[k] = argv[k + 1];  // not Google Benchmark's
+            --argc;
+            break;
+        }
+    }
+    if (!lines.empty()) {
+        benchmark::RegisterBenchmark("FadeLines", FadeLines, std::cref(lines))
+            ->Unit(benchmark::kMillisecond);
+    }
     for (const FadeCase& fade : kFades) {
         for (const std::int64_t length : kLengths) {
             const std::string name = std::string(fade.name) + "/";

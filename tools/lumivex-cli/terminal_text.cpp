@@ -24,7 +24,8 @@ Encoding DefaultEncoding() {
 }
 
 std::size_t AsciiPrefixLength(std::string_view text) {
-    // Thirty-two bytes a round: chat text and markup are nearly all ASCII, and this scan
+    // Thirty-two bytes a round (eight at a time, or-ed): chat text and markup are nearly
+    // all ASCII, and this scan
     // runs over every byte that lumivex-cli reads or writes.
     constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
     std::size_t i = 0;
