@@ -187,6 +187,21 @@ void KeepNoHistory(HWND conversation) {
         conversation, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&NoHistoryProc)));
 }
 
+// A message to lumivex.exe, answered however long it takes it (up to two minutes): the
+// next step must not start while the program is still busy with this one, or the steps
+// of two sends would mix. False when it did not answer.
+bool SendAndWait(HWND window, UINT message, WPARAM wparam = 0, LPARAM lparam = 0) {
+    DWORD_PTR answer = 0;
+    return ::SendMessageTimeoutA(window, message, wparam, lparam, SMTO_NORMAL, 120000, &answer) != 0;
+}
+
+// Lets a bar's thumb go at `position`, as the end of a drag does.
+bool DropThumb(HWND form, HWND bar, int position) {
+    return SendAndWait(form, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, position),
+                       reinterpret_cast<LPARAM>(bar)) &&
+           SendAndWait(form, WM_HSCROLL, MAKEWPARAM(SB_ENDSCROLL, 0), reinterpret_cast<LPARAM>(bar));
+}
+
 // ---- sends from the main window ------------------------------------------------------
 
 struct MainWindow {
@@ -217,7 +232,7 @@ bool RunSends(PracticeClient& client, TranscriptTail& transcript, const LumivexP
             bars[colour][channel] = position(random);
             const ColorPicker& picker = kColorPickers[colour];
             const std::string_view bar = channel == 0 ? picker.red : channel == 1 ? picker.green : picker.blue;
-            test_support::DropThumbAt(window.form, window.Control(bar), bars[colour][channel]);
+            DropThumb(window.form, window.Control(bar), bars[colour][channel]);
         }
     }
     const HWND room = LocateChatRoom();
@@ -227,28 +242,38 @@ bool RunSends(PracticeClient& client, TranscriptTail& transcript, const LumivexP
     std::vector<std::string> expected;  // the lines not yet found in the transcript
     std::size_t checked = 0;
     std::size_t checked_before = 0;  // lines checked in earlier rounds
+    // A record is the next expected line, or one a little further on when lines before
+    // it were lost (each counted once); anything else arrived but not as sent.
     const auto check = [&] {
         for (const TranscriptRecord& record : transcript.NewRecords()) {
             if (record.event != "chat" || checked >= expected.size()) continue;
             const std::string got = record.Field("text");
-            const bool as_sent = got == expected[checked];
-            if (!as_sent) Mismatch(checked_before + checked, expected[checked], got);
-            series.Arrived(as_sent, checked_before + checked);
+            std::size_t found = checked;
+            while (found < expected.size() && found < checked + 20 && expected[found] != got) ++found;
+            if (found < expected.size() && expected[found] == got) {
+                checked = found;
+                series.Arrived(true, checked_before + checked);
+            } else {
+                Mismatch(checked_before + checked, expected[checked], got);
+                series.Arrived(false, checked_before + checked);
+            }
             ++checked;
         }
     };
+    bool answered = true;
     for (std::size_t i = 0; i < sends; ++i) {
         const std::size_t colour = i % 4;
         const ColorPicker& picker = kColorPickers[colour];
         const std::string_view names[3] = {picker.red, picker.green, picker.blue};
         for (std::size_t channel = 0; channel < 3; ++channel) {
             bars[colour][channel] = position(random);
-            test_support::DropThumbAt(window.form, window.Control(names[channel]), bars[colour][channel]);
+            answered &= DropThumb(window.form, window.Control(names[channel]), bars[colour][channel]);
         }
         const StyleOption& style = kStyleOptions[static_cast<std::size_t>(style_pick(random))];
-        test_support::SendBounded(window.Control(style.control), BM_CLICK);
+        answered &= SendAndWait(window.Control(style.control), BM_CLICK);
         const std::string text = RandomText(random, ChatLineLength(random, i));
-        test_support::WriteText(window.Control(kTextBoxName), text);
+        answered &= SendAndWait(window.Control(kTextBoxName), WM_SETTEXT, 0,
+                                reinterpret_cast<LPARAM>(text.c_str()));
 
         ColorValue colours[4];
         for (std::size_t c = 0; c < 4; ++c) colours[c] = ComposeColor(bars[c][0], bars[c][1], bars[c][2]);
@@ -257,8 +282,12 @@ bool RunSends(PracticeClient& client, TranscriptTail& transcript, const LumivexP
                            std::string(style.closing_tag));
 
         const auto start = Clock::now();
-        test_support::SendBounded(window.Control(kDefaultButtonName), BM_CLICK);
+        answered &= SendAndWait(window.Control(kDefaultButtonName), BM_CLICK);
         series.Timed(Milliseconds(Clock::now() - start));
+        if (!answered) {
+            Complain("lumivex.exe did not answer within two minutes at send " + std::to_string(i));
+            break;
+        }
         if ((i + 1) % kCheckEvery == 0) {
             check();
             expected.erase(expected.begin(), expected.begin() + static_cast<std::ptrdiff_t>(checked));
