@@ -36,6 +36,20 @@ inline char* Put(char* at, std::string_view bytes) {
     return at + bytes.size();
 }
 
+// Writes 8 to 32 bytes whose count is known only at run time (a preset row's opening)
+// with two copies of fixed size that overlap in the middle: a few moves instead of a call.
+inline char* PutShort(char* at, std::string_view bytes) {
+    const std::size_t n = bytes.size();
+    if (n >= 16) {
+        std::memcpy(at, bytes.data(), 16);
+        std::memcpy(at + n - 16, bytes.data() + n - 16, 16);
+    } else {
+        std::memcpy(at, bytes.data(), 8);
+        std::memcpy(at + n - 8, bytes.data() + n - 8, 8);
+    }
+    return at + n;
+}
+
 // Writes the six digits WebColorHex(red, green, blue) gives, red first.
 inline char* PutWebColorDigits(char* at, std::uint8_t red, std::uint8_t green,
                                std::uint8_t blue) {

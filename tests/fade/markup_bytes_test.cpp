@@ -28,6 +28,15 @@ TEST(PutWebColorDigits, WritesRedGreenBlueAndReturnsTheEnd) {
     EXPECT_EQ(std::string(buffer), "FF0033-");
 }
 
+TEST(PutShort, WritesEveryLengthFromEightTo32Exactly) {
+    const std::string source = "0123456789abcdefghijklmnopqrstuvwxyz";
+    for (std::size_t n = 8; n <= 32; ++n) {
+        std::string buffer(40, '-');
+        EXPECT_EQ(PutShort(buffer.data(), std::string_view(source).substr(0, n)), buffer.data() + n);
+        EXPECT_EQ(buffer, source.substr(0, n) + std::string(40 - n, '-')) << n;
+    }
+}
+
 // The loops round with NearestEven; the rule is RoundHalfEven. Halves, near-halves and
 // the ramp positions the fades compute must all agree.
 TEST(NearestEven, AgreesWithRoundHalfEven) {

@@ -178,7 +178,7 @@ std::optional<DeliverableLine> BuildPresetFade(int row, std::string_view text) {
     for (std::size_t k = 1; k <= text.size(); ++k) {
         pump.Step();
         const double position = static_cast<double>(k) * step;
-        at = Put(at, opening);
+        at = PutShort(at, opening);  // every opening has 13 to 19 bytes
         at = digits.Put(at, preset->folded ? Folded(position) : position);
         *at++ = '>';
         *at++ = text[k - 1];
