@@ -94,6 +94,7 @@ class Series {
     Series(std::string name, std::vector<std::pair<std::string, DWORD>> processes)
         : name_(std::move(name)), processes_(std::move(processes)) {}
 
+    double last() const { return times_.empty() ? 0 : times_.back(); }
     void Timed(double milliseconds) {
         times_.push_back(milliseconds);
         if (times_.size() == kSettle) settled_ = WorkingSets();
@@ -248,6 +249,10 @@ bool RunSends(PracticeClient& client, TranscriptTail& transcript, const LumivexP
         for (const TranscriptRecord& record : transcript.NewRecords()) {
             if (record.event != "chat" || checked >= expected.size()) continue;
             const std::string got = record.Field("text");
+            if (std::getenv("LUMIVEX_SOAK_TRACE") != nullptr) {
+                std::fprintf(stderr, "record %lld: %zu bytes %.40s\n", static_cast<long long>(record.seq),
+                             got.size(), got.c_str());
+            }
             std::size_t found = checked;
             while (found < expected.size() && found < checked + 20 && expected[found] != got) ++found;
             if (found < expected.size() && expected[found] == got) {
@@ -284,6 +289,11 @@ bool RunSends(PracticeClient& client, TranscriptTail& transcript, const LumivexP
         const auto start = Clock::now();
         answered &= SendAndWait(window.Control(kDefaultButtonName), BM_CLICK);
         series.Timed(Milliseconds(Clock::now() - start));
+        if (std::getenv("LUMIVEX_SOAK_TRACE") != nullptr) {
+            std::fprintf(stderr, "send %zu: style %s, %zu characters, %zu bytes, %.1f ms\n", i,
+                         std::string(style.caption).c_str(), text.size(), expected.back().size(),
+                         series.last());
+        }
         if (!answered) {
             Complain("lumivex.exe did not answer within two minutes at send " + std::to_string(i));
             break;
@@ -357,6 +367,21 @@ bool RunInstantMessages(PracticeClient& client, TranscriptTail& transcript, std:
     return series.Report();
 }
 
+BOOL CALLBACK CountClientFrame(HWND window, LPARAM count) {
+    char name[64] = {};
+    ::GetClassNameA(window, name, sizeof name);
+    if (std::string_view(name) == "AOL Frame25") ++*reinterpret_cast<int*>(count);
+    return TRUE;
+}
+
+// Lines must go to this run's client only: a client left over from another run on the
+// same desktop could be the one lumivex.exe finds.
+bool OnlyOneClient() {
+    int count = 0;
+    ::EnumWindows(&CountClientFrame, reinterpret_cast<LPARAM>(&count));
+    return count == 1;
+}
+
 std::size_t Count(int argc, char** argv, int index, std::size_t otherwise) {
     return argc > index ? static_cast<std::size_t>(std::strtoull(argv[index], nullptr, 10)) : otherwise;
 }
@@ -375,6 +400,10 @@ int Run(int argc, char** argv) {
     const std::vector<std::string> people = MemberNames(random, 40);
     if (!client || !client->SignOn("Soak Tester") || !client->OpenRoom("Town Square", people)) {
         Complain("the practice client is not ready");
+        return 1;
+    }
+    if (!OnlyOneClient()) {
+        Complain("another chat client is running on this desktop");
         return 1;
     }
     TranscriptTail transcript(client->transcript_path());
