@@ -53,7 +53,6 @@ using test_support::PracticeClient;
 using test_support::TranscriptRecord;
 
 constexpr std::size_t kSettle = 100;  // working sets are compared from this many on
-constexpr std::size_t kCheckEvery = 100;
 
 double Milliseconds(Clock::duration elapsed) {
     return std::chrono::duration<double, std::milli>(elapsed).count();
@@ -223,50 +222,57 @@ std::size_t ChatLineLength(std::mt19937& random, std::size_t index) {
 
 // Each send: one colour moved (its three bars to new places, some above 255), a style, a
 // text of 0 to 2,000 characters; then send is pressed and timed.
+// The chat lines of the transcript, one at a time, as the client writes them.
+class ChatLines {
+  public:
+    explicit ChatLines(TranscriptTail& transcript) : transcript_(transcript) {}
+
+    // The next line, waiting for it up to the bound (sleeping in the message queue
+    // between looks); nullopt when none came.
+    std::optional<std::string> Next(std::chrono::milliseconds bound) {
+        test_support::WaitUntil(
+            [&] {
+                for (const TranscriptRecord& record : transcript_.NewRecords()) {
+                    if (record.event == "chat") waiting_.push_back(record.Field("text"));
+                }
+                return !waiting_.empty();
+            },
+            bound);
+        if (waiting_.empty()) return std::nullopt;
+        std::string line = std::move(waiting_.front());
+        waiting_.erase(waiting_.begin());
+        return line;
+    }
+
+  private:
+    TranscriptTail& transcript_;
+    std::vector<std::string> waiting_;
+};
+
+// Each send: one colour moved (its three bars to new places, some above 255), a style, a
+// text of 0 to 2,000 characters; then send is pressed and timed, and the line is waited
+// for in the transcript before the next send starts: a client still busy with a long line
+// when the next press comes is a client lumivex.exe rightly finds not answering, and that
+// would measure the practice client, not the program.
 bool RunSends(PracticeClient& client, TranscriptTail& transcript, const LumivexProgram& program,
               const MainWindow& window, std::size_t sends) {
     std::mt19937 random(16);
     std::uniform_int_distribution<int> position(0, 300), style_pick(0, 4);
     int bars[4][3] = {};
+    bool answered = true;
     for (std::size_t colour = 0; colour < 4; ++colour) {
+        const ColorPicker& picker = kColorPickers[colour];
+        const std::string_view names[3] = {picker.red, picker.green, picker.blue};
         for (std::size_t channel = 0; channel < 3; ++channel) {
             bars[colour][channel] = position(random);
-            const ColorPicker& picker = kColorPickers[colour];
-            const std::string_view bar = channel == 0 ? picker.red : channel == 1 ? picker.green : picker.blue;
-            DropThumb(window.form, window.Control(bar), bars[colour][channel]);
+            answered &= DropThumb(window.form, window.Control(names[channel]), bars[colour][channel]);
         }
     }
-    const HWND room = LocateChatRoom();
-    const HWND conversation = ::FindWindowExA(room, nullptr, "RICHCNTL", nullptr);
-    KeepNoHistory(conversation);
+    KeepNoHistory(::FindWindowExA(LocateChatRoom(), nullptr, "RICHCNTL", nullptr));
     Series series("sends", {{"lumivex", program.process_id()}, {"client", client.process_id()}});
-    std::vector<std::string> expected;  // the lines not yet found in the transcript
-    std::size_t checked = 0;
-    std::size_t checked_before = 0;  // lines checked in earlier rounds
-    // A record is the next expected line, or one a little further on when lines before
-    // it were lost (each counted once); anything else arrived but not as sent.
-    const auto check = [&] {
-        for (const TranscriptRecord& record : transcript.NewRecords()) {
-            if (record.event != "chat" || checked >= expected.size()) continue;
-            const std::string got = record.Field("text");
-            if (std::getenv("LUMIVEX_SOAK_TRACE") != nullptr) {
-                std::fprintf(stderr, "record %lld: %zu bytes %.40s\n", static_cast<long long>(record.seq),
-                             got.size(), got.c_str());
-            }
-            std::size_t found = checked;
-            while (found < expected.size() && found < checked + 20 && expected[found] != got) ++found;
-            if (found < expected.size() && expected[found] == got) {
-                checked = found;
-                series.Arrived(true, checked_before + checked);
-            } else {
-                Mismatch(checked_before + checked, expected[checked], got);
-                series.Arrived(false, checked_before + checked);
-            }
-            ++checked;
-        }
-    };
-    bool answered = true;
-    for (std::size_t i = 0; i < sends; ++i) {
+    ChatLines lines(transcript);
+    std::size_t not_taken = 0;  // presses after which the program kept the text: no answer in 5 s
+    for (std::size_t i = 0; i < sends && answered; ++i) {
         const std::size_t colour = i % 4;
         const ColorPicker& picker = kColorPickers[colour];
         const std::string_view names[3] = {picker.red, picker.green, picker.blue};
@@ -277,36 +283,37 @@ bool RunSends(PracticeClient& client, TranscriptTail& transcript, const LumivexP
         const StyleOption& style = kStyleOptions[static_cast<std::size_t>(style_pick(random))];
         answered &= SendAndWait(window.Control(style.control), BM_CLICK);
         const std::string text = RandomText(random, ChatLineLength(random, i));
-        answered &= SendAndWait(window.Control(kTextBoxName), WM_SETTEXT, 0,
-                                reinterpret_cast<LPARAM>(text.c_str()));
+        const HWND text_box = window.Control(kTextBoxName);
+        answered &= SendAndWait(text_box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
 
         ColorValue colours[4];
         for (std::size_t c = 0; c < 4; ++c) colours[c] = ComposeColor(bars[c][0], bars[c][1], bars[c][2]);
-        expected.push_back(std::string(style.opening_tag) +
-                           FadeFourColors(colours[0], colours[1], colours[2], colours[3], text, false) +
-                           std::string(style.closing_tag));
+        const std::string expected =
+            std::string(style.opening_tag) +
+            FadeFourColors(colours[0], colours[1], colours[2], colours[3], text, false) +
+            std::string(style.closing_tag);
 
         const auto start = Clock::now();
         answered &= SendAndWait(window.Control(kDefaultButtonName), BM_CLICK);
         series.Timed(Milliseconds(Clock::now() - start));
+        if (!text.empty() && ::GetWindowTextLengthA(text_box) != 0) ++not_taken;
+
+        const std::optional<std::string> arrived = lines.Next(60s);
+        if (arrived) {
+            if (*arrived != expected) Mismatch(i, expected, *arrived);
+            series.Arrived(*arrived == expected, i);
+        } else {
+            Complain("line " + std::to_string(i) + " did not arrive within 60 s");
+        }
         if (std::getenv("LUMIVEX_SOAK_TRACE") != nullptr) {
-            std::fprintf(stderr, "send %zu: style %s, %zu characters, %zu bytes, %.1f ms\n", i,
-                         std::string(style.caption).c_str(), text.size(), expected.back().size(),
-                         series.last());
-        }
-        if (!answered) {
-            Complain("lumivex.exe did not answer within two minutes at send " + std::to_string(i));
-            break;
-        }
-        if ((i + 1) % kCheckEvery == 0) {
-            check();
-            expected.erase(expected.begin(), expected.begin() + static_cast<std::ptrdiff_t>(checked));
-            checked_before += checked;
-            checked = 0;
+            std::fprintf(stderr, "send %zu: style %s, %zu characters, %zu bytes, %.1f ms%s\n", i,
+                         std::string(style.caption).c_str(), text.size(), expected.size(),
+                         series.last(), arrived ? "" : ", did not arrive");
         }
     }
-    check();
-    return series.Report();
+    if (!answered) Complain("lumivex.exe did not answer a message within two minutes");
+    Print("sends_not_taken_in_time", static_cast<double>(not_taken));
+    return series.Report() && answered;
 }
 
 // ---- member-list reads and instant messages through the library ----------------------
