@@ -253,7 +253,8 @@ class ChatLines {
 // text of 0 to 2,000 characters; then send is pressed and timed, and the line is waited
 // for in the transcript before the next send starts: a client still busy with a long line
 // when the next press comes is a client lumivex.exe rightly finds not answering, and that
-// would measure the practice client, not the program.
+// would measure the practice client, not the program. (A press the client takes longer
+// than lumivex.exe's 5 s to answer is counted as not taken in time; its line still comes.)
 bool RunSends(PracticeClient& client, TranscriptTail& transcript, const LumivexProgram& program,
               const MainWindow& window, std::size_t sends) {
     std::mt19937 random(16);
@@ -271,6 +272,7 @@ bool RunSends(PracticeClient& client, TranscriptTail& transcript, const LumivexP
     KeepNoHistory(::FindWindowExA(LocateChatRoom(), nullptr, "RICHCNTL", nullptr));
     Series series("sends", {{"lumivex", program.process_id()}, {"client", client.process_id()}});
     ChatLines lines(transcript);
+    SendAndWait(client.MainWindow(), WM_NULL);
     std::size_t not_taken = 0;  // presses after which the program kept the text: no answer in 5 s
     for (std::size_t i = 0; i < sends && answered; ++i) {
         const std::size_t colour = i % 4;
@@ -299,6 +301,9 @@ bool RunSends(PracticeClient& client, TranscriptTail& transcript, const LumivexP
         if (!text.empty() && ::GetWindowTextLengthA(text_box) != 0) ++not_taken;
 
         const std::optional<std::string> arrived = lines.Next(60s);
+        // The client writes the line before it is done with it (emptying a long input box
+        // takes Wine a while): the next press waits until the client answers again.
+        SendAndWait(client.MainWindow(), WM_NULL);
         if (arrived) {
             if (*arrived != expected) Mismatch(i, expected, *arrived);
             series.Arrived(*arrived == expected, i);
