@@ -6,19 +6,34 @@
 //   <Fade>/copy/N  builds a string of the same size by copying that fade's own output,
 //                  one character's share of bytes at a time: the same allocation and the
 //                  same bytes written, with no colour work.
+//
+// With --lines=FILE it also runs FadeLines: `lumivex-cli fade`'s own line builder over
+// every line of FILE in this process, without reading, converting or writing, which is
+// how much of the command line's time the fade itself takes.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "fade/announcement_fade.h"
 #include "fade/four_color_fade.h"
+#include "fade/library/fixed_count_fades.h"
 #include "fade/library/many_color_fade.h"
 #include "fade/library/palette_fades.h"
 #include "fade/library/preset_fades.h"
+#include "fade/library/two_tone_fades.h"
+#include "commands.h"
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -35,25 +50,55 @@ struct FadeCase {
 constexpr std::array<ColorValue, 7> kManyColors = {0x3300FF, 0x0099FF, 0x33CC33, 0xFF6633,
                                                    0xCC00CC, 0x00FFFF, 0xFFFFFF};
 
+// Ten colours for the fixed-count fades, taken from the front as each needs.
+constexpr std::array<ColorValue, 10> kTenColors = {0x0000FF, 0x00FF00, 0xFF0000, 0xFFFFFF,
+                                                   0x000000, 0x808080, 0x3366FF, 0xFF0033,
+                                                   0x33CC33, 0xFF9900};
+constexpr auto& c = kTenColors;
+
+std::string Markup(std::optional<lumivex::DeliverableLine> line) {
+    return line ? std::move(line->markup) : std::string();  // moved, not copied
+}
+
+// Every fade builder, one case per way of building: the preset rows share one loop (row
+// 1 ramps straight, row 57 folds and has the longest opening), as do the palettes and the
+// two-tone rows (row 3 plain, row 6 the longest tags).
 const FadeCase kFades[] = {
     {"FadeFourColors",
      [](std::string_view text) {
          return lumivex::FadeFourColors(0x0000FF, 0x00FF00, 0xFF0000, 0xFFFFFF, text, false);
      }},
+    {"AnnouncementMarkup", [](std::string_view text) { return lumivex::AnnouncementMarkup(text); }},
     {"FadeManyColors",
      [](std::string_view text) {
          return lumivex::FadeManyColors(static_cast<int>(kManyColors.size()), kManyColors, text,
                                         false);
      }},
-    {"PresetFade",
+    {"FadeTwoColors",
+     [](std::string_view text) { return lumivex::FadeTwoColors(c[0], c[1], text, false); }},
+    {"FadeThreeColors",
+     [](std::string_view text) { return lumivex::FadeThreeColors(c[0], c[1], c[2], text, false); }},
+    {"FadeFiveColors",
      [](std::string_view text) {
-         return std::move(lumivex::BuildPresetFade(1, text)->markup);  // moved, not copied
+         return lumivex::FadeFiveColors(c[0], c[1], c[2], c[3], c[4], text, false);
      }},
+    {"FadeTenColors",
+     [](std::string_view text) {
+         return lumivex::FadeTenColors(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9],
+                                       text, false);
+     }},
+    {"PresetFadeRow1", [](std::string_view text) { return Markup(lumivex::BuildPresetFade(1, text)); }},
+    {"PresetFadeRow57",
+     [](std::string_view text) { return Markup(lumivex::BuildPresetFade(57, text)); }},
     {"PaletteFade",
      [](std::string_view text) {
          return lumivex::BuildPaletteFade(lumivex::Palette::kBlue, text);
      }},
-    {"AnnouncementMarkup", [](std::string_view text) { return lumivex::AnnouncementMarkup(text); }},
+    {"TwoToneFadeRow3",
+     [](std::string_view text) { return Markup(lumivex::BuildTwoToneFade(3, text)); }},
+    {"TwoToneFadeRow6",
+     [](std::string_view text) { return Markup(lumivex::BuildTwoToneFade(6, text)); }},
+    {"WavyText", [](std::string_view text) { return lumivex::BuildWavyText(text); }},
 };
 
 constexpr std::array<std::int64_t, 4> kLengths = {100, 1000, 32767, 1048576};
@@ -93,9 +138,62 @@ void CopyOutputBytes(benchmark::State& state, Builder build) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// Every line of the file, as lumivex-cli reads them (a CR before the LF dropped).
+std::vector<std::string> LinesOf(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+void FadeLines(benchmark::State& state, const std::vector<std::string>& lines) {
+    const auto parsed = lumivex::cli::ParseArguments({"fade"});  // the command's defaults
+    const lumivex::cli::Options options = parsed.options.value_or(lumivex::cli::Options{});
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        for (const std::string& line : lines) {
+            const std::string markup = lumivex::cli::FadedLine(options, line).markup;
+            bytes += markup.size();
+            benchmark::DoNotOptimize(markup.data());
+        }
+    }
+    state.counters["lines"] = static_cast<double>(lines.size());
+    state.counters["output_bytes"] =
+        static_cast<double>(bytes) / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // Big blocks from the heap, kept once touched, for the fade and its copy alike:
+    // otherwise whether a 21 MB output gets fresh pages (thousands of page faults) or
+    // reused ones depends on the blocks freed before it, not on the fade.
+    mallopt(M_MMAP_THRESHOLD, 1 << 30);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+#endif
+    {
+        // The heap grown once to what the largest outputs need, before anything is timed.
+        std::string warm_up(std::size_t{96} << 20, 'x');
+        benchmark::DoNotOptimize(warm_up.data());
+    }
+    static std::vector<std::string> lines;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument.rfind("--lines=", 0) == 0) {
+            lines = LinesOf(std::string(argument.substr(8)));
+            for (int k = i; k + 1 < argc; ++k) argv[k] = argv[k + 1];  // not Google Benchmark's
+            --argc;
+            break;
+        }
+    }
+    if (!lines.empty()) {
+        benchmark::RegisterBenchmark("FadeLines", FadeLines, std::cref(lines))
+            ->Unit(benchmark::kMillisecond);
+    }
     for (const FadeCase& fade : kFades) {
         for (const std::int64_t length : kLengths) {
             const std::string name = std::string(fade.name) + "/";

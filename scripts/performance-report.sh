@@ -23,10 +23,10 @@ fi
 echo "== Building the release trees"
 jobs="$(nproc)"
 cmake -S . -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null &&
-  cmake --build "$native" -j "$jobs" --target fade_bench lumivex-cli || exit 1
+  cmake --build "$native" -j "$jobs" --target fade_bench growth_bench lumivex-cli || exit 1
 cmake -S . -B "$cross" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake >/dev/null &&
-  cmake --build "$cross" -j "$jobs" --target lumivex lumivex-bench || exit 1
+  cmake --build "$cross" -j "$jobs" --target lumivex lumivex-bench lumivex-soak || exit 1
 
 echo "== Terminal gradient tools to compare with (each may be missing)"
 have_lolcat() { command -v lolcat >/dev/null || [ -x /usr/games/lolcat ]; }
@@ -45,13 +45,21 @@ if command -v npm >/dev/null && [ ! -d "$node_dir/node_modules/gradient-string" 
 fi
 cp bench/cli/gradient_string_fade.mjs "$node_dir/"
 
-echo "== Fade benchmarks"
+echo "== Fade benchmarks (and the fade of lumivex-cli's input lines)"
+cli_input="$work/cli-input-1mib.txt"
+python3 bench/report/performance_report.py --make-input "$cli_input" || exit 1
 fade_json="$work/fade.json"
 rm -f "$fade_json"
-"$native/bench/fade_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-  --benchmark_min_time=0.2 --benchmark_out="$fade_json" --benchmark_out_format=json \
-  >/dev/null 2>"$work/fade_bench.log" ||
+"$native/bench/fade_bench" --lines="$cli_input" --benchmark_repetitions=5 \
+  --benchmark_report_aggregates_only=true --benchmark_min_time=0.2 \
+  --benchmark_out="$fade_json" --benchmark_out_format=json >/dev/null 2>"$work/fade_bench.log" ||
   echo "fade_bench failed"
+
+echo "== Growth from 1K to 1M characters"
+growth_json="$work/growth.json"
+rm -f "$growth_json"
+"$native/bench/growth_bench" --benchmark_min_time=0.05 --benchmark_out="$growth_json" \
+  --benchmark_out_format=json >/dev/null 2>"$work/growth_bench.log" || echo "growth_bench failed"
 
 echo "== lumivex.exe under Wine"
 wine_tsv="$work/wine.tsv"
@@ -59,7 +67,15 @@ rm -f "$wine_tsv"
 scripts/wine-session.sh "$cross/wineprefix" /usr/lib/wine/wine64 \
   "$cross/bench/wine/lumivex-bench.exe" >"$wine_tsv" || echo "lumivex-bench did not finish"
 
+echo "== The soak under Wine (10,000 sends, 1,000 member-list reads, 1,000 instant messages)"
+soak_tsv="$work/soak.tsv"
+rm -f "$soak_tsv"
+scripts/wine-session.sh "$cross/wineprefix" /usr/lib/wine/wine64 \
+  "$cross/bench/wine/lumivex-soak.exe" >"$soak_tsv" 2>"$work/soak.log" ||
+  echo "lumivex-soak found a fault (see $work/soak.log)"
+
 echo "== lumivex-cli against the terminal tools, and the report"
-python3 bench/report/performance_report.py --fade-json "$fade_json" --wine-tsv "$wine_tsv" \
-  --cli "$native/tools/lumivex-cli/lumivex-cli" --exe "$cross/src/app/lumivex.exe" \
-  --node-dir "$node_dir" --work-dir "$work" --output "$output" --load-at-start "$load_at_start"
+python3 bench/report/performance_report.py --fade-json "$fade_json" --growth-json "$growth_json" \
+  --wine-tsv "$wine_tsv" --soak-tsv "$soak_tsv" --cli "$native/tools/lumivex-cli/lumivex-cli" \
+  --cli-input "$cli_input" --exe "$cross/src/app/lumivex.exe" --node-dir "$node_dir" \
+  --work-dir "$work" --output "$output" --load-at-start "$load_at_start"

@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 """Writes docs/performance.md from one run of measurements.
 
-Reads the fade benchmarks (Google Benchmark JSON) and the Wine measurements
-(lumivex-bench.exe, "name<TAB>value" lines), times lumivex-cli against the terminal
-gradient tools that are installed, and writes every figure beside its goal.
+Reads the fade and growth benchmarks (Google Benchmark JSON) and the Wine measurements
+(lumivex-bench.exe and lumivex-soak.exe, "name<TAB>value" lines), times lumivex-cli against
+the terminal gradient tools that are installed, and writes every figure beside its goal.
+With --make-input PATH it only writes the 1 MiB of text lines that lumivex-cli is timed on.
 scripts/performance-report.sh builds what is needed and calls this.
 """
 import argparse
 import datetime
 import json
+import math
 import os
 import random
 import shutil
@@ -21,16 +23,28 @@ import time
 FADE_LENGTHS = [100, 1000, 32767, 1048576]
 FADES = [
     ("FadeFourColors", "FadeFourColors (main window)"),
-    ("FadeManyColors", "FadeManyColors, 7 colours"),
-    ("PresetFade", "preset row 1"),
-    ("PaletteFade", "palette (blue)"),
     ("AnnouncementMarkup", "announcement"),
+    ("FadeManyColors", "FadeManyColors, 7 colours"),
+    ("FadeTwoColors", "FadeTwoColors"),
+    ("FadeThreeColors", "FadeThreeColors"),
+    ("FadeFiveColors", "FadeFiveColors"),
+    ("FadeTenColors", "FadeTenColors"),
+    ("PresetFadeRow1", "preset row 1 (straight ramp)"),
+    ("PresetFadeRow57", "preset row 57 (folded, longest opening)"),
+    ("PaletteFade", "palette (blue)"),
+    ("TwoToneFadeRow3", "two-tone row 3"),
+    ("TwoToneFadeRow6", "two-tone row 6 (longest tags)"),
+    ("WavyText", "WavyText"),
 ]
-FADE_GOAL = 3.0  # fade within 3 times the copy, at 32,767 characters and above
-CLI_GOAL = 10.0  # lumivex-cli at least 10 times faster than the fastest tool
+FADE_GOAL = 2.5  # fade within 2.5 times the copy, at 32,767 characters and above
+CLI_GOAL = 12.0  # lumivex-cli at least 12 times faster than the fastest tool
 SEND_GOAL = 2.0  # press-to-line within 2 times the two messages
 WORKING_SET_GOAL = 10 * 1000 * 1000
 EXE_SIZE_GOAL = 2 * 1000 * 1000
+GROWTH_FROM = 16384  # the growth exponent is fitted from here to 1M characters
+GROWTH_SLACK = 0.10  # beyond the copy's own growth, what still counts as linear
+SOAK_GROWTH_GOAL = 1000 * 1000  # working set growth after the first hundred operations
+SOAK_FLAT_GOAL = 1.25  # last thousand's median within this factor of the first's
 CLI_RUNS = 5
 CLI_MIN_RUNS = 3
 CLI_BUDGET_SECONDS = 60  # a slow tool stops after CLI_MIN_RUNS once it has used this much
@@ -55,6 +69,8 @@ def fade_figures(path):
         if bench.get("aggregate_name", "median") != "median":
             continue
         name = bench["run_name"] if "run_name" in bench else bench["name"]
+        if name.count("/") < 2:
+            continue  # FadeLines, read by the command-line section
         fade, kind, length = name.split("/")[:3]
         length = int(length)
         scale = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[bench.get("time_unit", "ns")]
@@ -129,7 +145,7 @@ def run_once(command, input_path, output, env):
 
 
 def cli_tools(cli, node_dir):
-    """(name, command or None when not installed, how it was run)."""
+    """(name, command or None when not installed, how it was run, its input or None)."""
     lolcat = shutil.which("lolcat") or ("/usr/games/lolcat" if os.path.exists("/usr/games/lolcat") else None)
     toilet = shutil.which("toilet")
     node = shutil.which("node")
@@ -137,15 +153,19 @@ def cli_tools(cli, node_dir):
     gradient = (script and os.path.exists(script) and
                 os.path.isdir(os.path.join(node_dir, "node_modules", "gradient-string")))
     return [
-        ("lumivex-cli", [cli, "fade"], "`lumivex-cli fade` (four colours, chat markup)"),
+        ("lumivex-cli", [cli, "fade"], "`lumivex-cli fade` (four colours, chat markup)", None),
         ("lumivex-cli-1252", [cli, "fade", "--encoding", "windows-1252"],
-         "for comparison: `lumivex-cli fade --encoding windows-1252` (no conversion to UTF-8)"),
+         "for comparison: `lumivex-cli fade --encoding windows-1252` (no conversion to UTF-8)", None),
+        ("lumivex-cli-start", [cli, "fade"],
+         "for comparison: `lumivex-cli fade` on empty input (starting and ending the program)",
+         os.devnull),
         ("lolcat", [lolcat, "-f", "-t"] if lolcat else None,
-         "Debian's `lolcat -f -t` (forced, 24-bit colour)"),
+         "Debian's `lolcat -f -t` (forced, 24-bit colour)", None),
         ("toilet", [toilet, "-f", "term", "-F", "gay"] if toilet else None,
-         "Debian's `toilet -f term -F gay` (its rainbow gradient filter)"),
+         "Debian's `toilet -f term -F gay` (its rainbow gradient filter)", None),
         ("gradient-string", [node, script, "--color=16m"] if gradient else None,
-         "npm `gradient-string` through `bench/cli/gradient_string_fade.mjs` (four colours, 24-bit)"),
+         "npm `gradient-string` through `bench/cli/gradient_string_fade.mjs` (four colours, 24-bit)",
+         None),
     ]
 
 
@@ -168,33 +188,47 @@ def version_of(name, command):
 
 def measure_cli(tools, input_path, env):
     """{name: {'wall': [...], 'cpu': [...], 'bytes': n}} for the installed tools."""
-    results = {name: {"wall": [], "cpu": [], "bytes": 0} for name, command, _ in tools if command}
+    results = {name: {"wall": [], "cpu": [], "bytes": 0} for name, command, _, _ in tools if command}
     # A first run of each writes to a file, to count its output, and warms the caches.
-    for name, command, _ in tools:
+    for name, command, _, own_input in tools:
         if command:
             with tempfile.TemporaryFile() as out:
-                run_once(command, input_path, out, env)
+                run_once(command, own_input or input_path, out, env)
                 results[name]["bytes"] = out.tell()
     # Then rounds in which every tool runs once, so a change in the machine's load falls
     # on all of them alike.
     with open(os.devnull, "wb") as null:
         for round_number in range(CLI_RUNS):
-            for name, command, _ in tools:
+            for name, command, _, own_input in tools:
                 if not command:
                     continue
                 result = results[name]
                 if round_number >= CLI_MIN_RUNS and sum(result["wall"]) > CLI_BUDGET_SECONDS:
                     continue
-                wall, cpu = run_once(command, input_path, null, env)
+                wall, cpu = run_once(command, own_input or input_path, null, env)
                 result["wall"].append(wall)
                 result["cpu"].append(cpu)
     return results
 
 
-def cli_section(cli, node_dir, work_dir):
+def fade_lines_cpu(fade_json):
+    """CPU seconds of FadeLines (lumivex-cli's line builder over the same lines, in-process)."""
+    if not fade_json or not os.path.exists(fade_json):
+        return None
+    with open(fade_json) as f:
+        data = json.load(f)
+    for bench in data["benchmarks"]:
+        name = bench.get("run_name", bench["name"])
+        if name == "FadeLines" and bench.get("aggregate_name", "median") == "median":
+            scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1}[bench.get("time_unit", "ns")]
+            return bench["cpu_time"] * scale
+    return None
+
+
+def cli_section(cli, node_dir, work_dir, input_path, fade_json):
     lines = ["## `lumivex-cli fade` against terminal gradient tools", ""]
-    input_path = os.path.join(work_dir, "cli-input-1mib.txt")
-    line_count = make_input(input_path)
+    with open(input_path) as f:
+        line_count = sum(1 for _ in f)
     env = dict(os.environ, LC_ALL="C.UTF-8")
     tools = cli_tools(cli, node_dir)
     results = measure_cli(tools, input_path, env)
@@ -206,15 +240,15 @@ def cli_section(cli, node_dir, work_dir):
         "line coloured character by character, output to /dev/null, UTF-8 locale. Each tool",
         f"runs once to warm up, then up to {CLI_RUNS} times in interleaved rounds (a slow tool stops",
         f"after {CLI_MIN_RUNS} once it has used {CLI_BUDGET_SECONDS} s). Figures are medians; the goal is judged on",
-        "CPU time (user + system), which other load on this shared machine hardly changes;",
-        "wall-clock time is shown beside it. Goal: lumivex-cli at least "
+        "CPU time (user + system), which other load on this shared machine changes less than",
+        "wall-clock time, shown beside it. Goal: lumivex-cli at least "
         f"{CLI_GOAL:g} times faster than the fastest installed tool.",
         "",
         "| tool | version | runs | output | CPU s | wall s | CPU ratio to lumivex-cli | wall ratio |",
         "|---|---|---:|---:|---:|---:|---:|---:|",
     ]
     fastest = None
-    for name, command, how in tools:
+    for name, command, how, _ in tools:
         if not command:
             lines.append(f"| {how} | not installed | | | | | | |")
             continue
@@ -235,9 +269,98 @@ def cli_section(cli, node_dir, work_dir):
                      f"(wall clock {fastest[2] / ours_wall:.1f} times). Goal of {CLI_GOAL:g} times: "
                      f"{verdict(ratio >= CLI_GOAL)}.")
     lines.append("")
+    fade = fade_lines_cpu(fade_json)
+    start = statistics.median(results["lumivex-cli-start"]["cpu"])
+    if fade is None:
+        lines += ["Where the time goes: not measured (FadeLines did not run).", ""]
+    else:
+        own = ours_cpu - start - fade
+        lines += [
+            "Where lumivex-cli's CPU time goes: the fade is `bench/fade_bench --lines` (FadeLines, the",
+            "command's own line builder over the same lines in one process, median of 5); starting",
+            "and ending is the command on empty input; the command line's own work (reading lines,",
+            "converting the output to UTF-8, writing it) is what remains. Goal: the own work no",
+            "more than the fade.",
+            "",
+            "| part | CPU ms |",
+            "|---|---:|",
+            f"| the whole command | {ours_cpu * 1000:.1f} |",
+            f"| starting and ending the program | {start * 1000:.1f} |",
+            f"| the fade ({line_count:,} lines) | {fade * 1000:.1f} |",
+            f"| reading, converting, writing | {own * 1000:.1f} |",
+            "",
+            f"Own work {own / fade:.2f} times the fade: {verdict(own <= fade)}.",
+            "",
+        ]
     return lines
 
 
+# ---- growth ------------------------------------------------------------------------------
+
+def growth_exponent(points):
+    """Slope of log(time) over log(N), least squares, over the sizes from GROWTH_FROM on."""
+    chosen = [(math.log(n), math.log(t)) for n, t in sorted(points.items()) if n >= GROWTH_FROM and t > 0]
+    if len(chosen) < 2:
+        return None
+    mx = sum(x for x, _ in chosen) / len(chosen)
+    my = sum(y for _, y in chosen) / len(chosen)
+    return sum((x - mx) * (y - my) for x, y in chosen) / sum((x - mx) ** 2 for x, _ in chosen)
+
+
+def growth_section(path):
+    lines = ["## Growth from 1K to 1M characters", ""]
+    if path is None or not os.path.exists(path):
+        return lines + ["Not measured: the growth benchmark did not run.", ""]
+    with open(path) as f:
+        data = json.load(f)
+    times, fits = {}, {}
+    for bench in data["benchmarks"]:
+        name = bench["name"]
+        if name.endswith("_BigO"):
+            fits.setdefault(name[:-5], {})["coefficient"] = bench["cpu_coefficient"]
+            fits[name[:-5]]["big_o"] = bench.get("big_o", "")
+            continue
+        if name.endswith("_RMS"):
+            fits.setdefault(name[:-4], {})["rms"] = bench["rms"]
+            continue
+        operation, kind, length = name.rsplit("/", 2)
+        scale = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[bench.get("time_unit", "ns")]
+        times.setdefault((operation, kind), {})[int(length)] = bench["cpu_time"] * scale
+    lines += [
+        "`bench/growth_bench`: every fade builder and every text operation of the catalog",
+        "(`src/text/text_operations.h`) on texts of 1K, 4K, 16K, 64K, 256K and 1M characters, CPU",
+        "time. Google Benchmark fits time = coefficient × N (O(N)) to each; RMS is how far the",
+        "times stray from that line, relative to their mean. Beside each operation runs a copy",
+        "of its own output (the same allocation and bytes, no work): a 21 MB output costs more",
+        "per byte than a 21 KB one (caches, fresh pages), and an operation pays that too. The",
+        f"growth exponent is the slope of log time over log N from {GROWTH_FROM // 1024}K to 1M: 1 is linear,",
+        f"2 quadratic. An operation counts as linear when its exponent exceeds its copy's by at most",
+        f"{GROWTH_SLACK:g} (N lg N would show about 0.07 more and cannot be told from linear this way).",
+        "",
+        "| operation | ns/char at 1K | ns/char at 1M | O(N) coefficient, ns/char | RMS | exponent | copy's exponent | growth |",
+        "|---|---:|---:|---:|---:|---:|---:|---|",
+    ]
+    findings = []
+    for operation in sorted({operation for operation, _ in times}, key=lambda o: (o.startswith("text "), o)):
+        run = times.get((operation, "run"), {})
+        copy = times.get((operation, "copy"), {})
+        fit = fits.get(operation + "/run", {})
+        exponent, copy_exponent = growth_exponent(run), growth_exponent(copy)
+        if exponent is None or copy_exponent is None or 1024 not in run or 1 << 20 not in run:
+            lines.append(f"| {operation} | not measured | | | | | | |")
+            continue
+        linear = exponent <= max(copy_exponent, 1.0) + GROWTH_SLACK
+        if not linear:
+            findings.append(operation)
+        lines.append(
+            f"| {operation} | {run[1024] / 1024:.1f} | {run[1 << 20] / (1 << 20):.1f} | "
+            f"{fit.get('coefficient', float('nan')):.1f} | {fit.get('rms', float('nan')) * 100:.0f} % | "
+            f"{exponent:.2f} | {copy_exponent:.2f} | {'linear' if linear else '**faster than linear**'} |")
+    lines.append("")
+    lines.append("Faster than linear: " + ", ".join(findings) + "." if findings else
+                 "Every operation grows linearly from 1K to 1M characters.")
+    lines.append("")
+    return lines
 # ---- Wine -------------------------------------------------------------------------------
 
 def wine_figures(path):
@@ -332,6 +455,73 @@ def wine_section(path, exe):
     return lines
 
 
+# ---- the soak ----------------------------------------------------------------------------
+
+def soak_section(path):
+    figures = wine_figures(path)
+    lines = ["## A long evening: the soak", ""]
+    if "sends_count" not in figures:
+        return lines + ["Not measured: lumivex-soak did not run to its end.", ""]
+    lines += [
+        "`bench/wine/soak_bench.cpp` (`lumivex-soak.exe`, under Wine). lumivex.exe, on its main window",
+        "beside the practice client, presses send with one colour's three bars moved each time (to",
+        "0 to 300, above 255 counting as 255), a random style and a text of 0 to 2,000 characters",
+        "(mostly short as chat lines are: 80 % up to 120 characters, 15 % up to 600, 5 % up to",
+        "2,000; every thousandth the longest, and an empty one). Every line is looked for in the",
+        "practice client's transcript and compared byte for byte with the style's tags around",
+        "`FadeFourColors` of the four colours. Then the room's member list (forty names) is read",
+        "through the library, and instant messages of 0 to 500 characters are sent through it, each",
+        "looked for in the transcript to its recipient. Time is per operation (press of send to",
+        "line in the room; one whole read; one `SendInstantMessage`); working sets",
+        "(`GetProcessMemoryInfo`) after the first hundred operations and at the end. The practice",
+        "client runs on a thread of the soak's process, with its conversation view kept without",
+        "history: under Wine it takes seconds to show a long faded line (a rich-edit run per",
+        "character), which is the stand-in's cost, not the program's.",
+        "",
+        "| run | operations | arrived as sent | median ms, first | median ms, last | last / first | longest ms |",
+        "|---|---:|---:|---:|---:|---:|---:|",
+    ]
+    runs = [("sends", "presses of send"), ("members", "member-list reads"),
+            ("messages", "instant messages")]
+    failures = []
+    memory_rows = []
+    for key, label in runs:
+        count = int(figures.get(f"{key}_count", 0))
+        if count == 0:
+            lines.append(f"| {label} | not run | | | | | |")
+            failures.append(label)
+            continue
+        as_sent = int(figures[f"{key}_as_sent"])
+        window = int(figures[f"{key}_window"])
+        first, last = figures[f"{key}_first_ms_median"], figures[f"{key}_last_ms_median"]
+        flat = first > 0 and last / first <= SOAK_FLAT_GOAL
+        lines.append(f"| {label} | {count:,} | {as_sent:,} | {first:.1f} | {last:.1f} | "
+                     f"{last / first if first else float('nan'):.2f} | {figures[f'{key}_max_ms']:.0f} |")
+        if as_sent != count:
+            failures.append(f"{label}: {count - as_sent:,} not as sent "
+                            f"({count - int(figures[f'{key}_arrived']):,} never arrived)")
+        if not flat:
+            failures.append(f"{label}: the last {window:,} took {last / first:.2f} times the first {window:,}")
+        for process in ("lumivex", "client"):
+            settled = figures.get(f"{key}_{process}_ws_settled")
+            end = figures.get(f"{key}_{process}_ws_end")
+            if settled is None or end is None or settled == 0:
+                continue
+            grown = end - settled
+            memory_rows.append(f"| {label} | {'lumivex.exe' if process == 'lumivex' else 'practice client (and the soak)'} "
+                               f"| {megabytes(settled)} | {megabytes(end)} | {grown / 1e6:+.2f} MB |")
+            if grown >= SOAK_GROWTH_GOAL:
+                failures.append(f"{label}: {process} working set grew {grown / 1e6:.2f} MB")
+    lines += ["", f"Times are flat when the last window's median is within {SOAK_FLAT_GOAL:g} times the "
+              "first's (a thousand operations, or half of a shorter run).", "",
+              "| run | process | working set after 100 | at the end | growth |",
+              "|---|---|---:|---:|---:|"] + memory_rows
+    lines += ["", f"Goals: every operation arrived as sent, times flat, each working set grown by less "
+              f"than {megabytes(SOAK_GROWTH_GOAL)} after the first hundred: "
+              + ("met." if not failures else "**missed**: " + "; ".join(failures) + "."), ""]
+    return lines
+
+
 # ---- the report -------------------------------------------------------------------------
 
 def machine_lines(load):
@@ -350,26 +540,41 @@ def machine_lines(load):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--make-input", help="only write the command-line input to this file")
     parser.add_argument("--fade-json")
+    parser.add_argument("--growth-json")
     parser.add_argument("--wine-tsv")
-    parser.add_argument("--cli", required=True)
+    parser.add_argument("--soak-tsv")
+    parser.add_argument("--cli")
+    parser.add_argument("--cli-input")
     parser.add_argument("--exe")
     parser.add_argument("--node-dir")
-    parser.add_argument("--work-dir", required=True)
-    parser.add_argument("--output", required=True)
+    parser.add_argument("--work-dir")
+    parser.add_argument("--output")
     parser.add_argument("--load-at-start", default="unknown")
     args = parser.parse_args()
+    if args.make_input:
+        make_input(args.make_input)
+        return 0
+    if not (args.cli and args.work_dir and args.output):
+        parser.error("--cli, --work-dir and --output are needed for the report")
+    input_path = args.cli_input or os.path.join(args.work_dir, "cli-input-1mib.txt")
+    if not os.path.exists(input_path):
+        make_input(input_path)
 
     lines = ["# Performance", "",
              "Written by `scripts/performance-report.sh` (do not edit by hand: run it again). "
              f"Measured {datetime.date.today().isoformat()}, every figure in one run.", ""]
     lines += machine_lines(args.load_at_start)
     lines += fade_section(args.fade_json)
-    lines += cli_section(args.cli, args.node_dir, args.work_dir)
+    lines += cli_section(args.cli, args.node_dir, args.work_dir, input_path, args.fade_json)
+    lines += growth_section(args.growth_json)
     lines += wine_section(args.wine_tsv, args.exe)
+    lines += soak_section(args.soak_tsv)
     with open(args.output, "w") as f:
         f.write("\n".join(lines).rstrip() + "\n")
     print(f"wrote {args.output}")
+    return 0
 
 
 if __name__ == "__main__":

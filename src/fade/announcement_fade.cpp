@@ -1,19 +1,26 @@
 #include "fade/announcement_fade.h"
 
-#include "util/rounding.h"
+#include <cstdint>
+
+#include "fade/markup_bytes.h"
 
 namespace lumivex {
+namespace {
+constexpr std::string_view kColorTagOpen = "<Font Color=#";
+constexpr std::size_t kEntryBytes = kColorTagOpen.size() + 6 + 1 + 1;  // tag, digits, ">", character
+}  // namespace
 
 FadedText AnnouncementMarkup(std::string_view line) {
     FadedText out(kAnnouncementHeader);
-    out.reserve(out.size() + line.size() * 21);
+    out.resize(kAnnouncementHeader.size() + line.size() * kEntryBytes);
+    char* at = out.data() + kAnnouncementHeader.size();
     const double step = 255.0 / static_cast<double>(line.size());  // the quotient first
-    for (std::size_t i = 1; i <= line.size(); ++i) {
-        const int v = static_cast<int>(RoundHalfEven(static_cast<double>(i) * step));
-        out += "<Font Color=#";
-        AppendWebColorHex(out, 0, v, v);
-        out += '>';
-        out += line[i - 1];
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const std::uint8_t v = ClampChannel(static_cast<int>(NearestEven(static_cast<double>(i + 1) * step)));
+        at = Put(at, kColorTagOpen);
+        at = PutWebColorDigits(at, 0, v, v);
+        *at++ = '>';
+        *at++ = line[i];
     }
     return out;
 }

@@ -29,6 +29,15 @@ int16_t ReadHexPair(std::string_view pair) {
     return static_cast<int16_t>(value);
 }
 
+// The number of hex digits of the value written without leading zeros (0 has one).
+int HexDigitCount(uint32_t bits) {
+    int count = 1;
+    while (count < 8 && (bits >> (4 * count)) != 0) {
+        ++count;
+    }
+    return count;
+}
+
 }  // namespace
 
 ColorValue ComposeColor(int red, int green, int blue) {
@@ -37,14 +46,11 @@ ColorValue ComposeColor(int red, int green, int blue) {
 
 HexColorText PadHexSix(ColorValue value) {
     // Negative values are written as their 32-bit two's complement.
-    auto bits = static_cast<uint32_t>(value);
-    std::string digits;
-    do {
-        digits.insert(digits.begin(), kHexDigits[bits & 0xF]);
-        bits >>= 4;
-    } while (bits != 0);
-    if (digits.size() < 6) {
-        digits.insert(0, 6 - digits.size(), '0');
+    const auto bits = static_cast<uint32_t>(value);
+    const int count = std::max(HexDigitCount(bits), 6);  // zeros in front up to six
+    std::string digits(static_cast<std::size_t>(count), '0');
+    for (int i = 0; i < count; ++i) {
+        digits[static_cast<std::size_t>(count - 1 - i)] = kHexDigits[(bits >> (4 * i)) & 0xF];
     }
     return digits;
 }
@@ -70,6 +76,17 @@ void AppendWebColorHex(std::string& out, int red, int green, int blue) {
     out.append(digits, 6);
 }
 
-ChannelTriple ChannelsOf(ColorValue value) { return SplitHexColor(PadHexSix(value)); }
+ChannelTriple ChannelsOf(ColorValue value) {
+    // SplitHexColor(PadHexSix(value)) read straight from the bits, without the text: the
+    // digit pair that starts at digit position i (from 1) of a text of n digits holds
+    // bits 4 * (n - i - 1) and up. Six digits give red, green, blue from bits 0, 8, 16;
+    // the eight of a system-colour reference give green from bits 16 and blue from 24.
+    const auto bits = static_cast<uint32_t>(value);
+    const int count = std::max(HexDigitCount(bits), 6);
+    const auto pair_at = [&](int position) {
+        return static_cast<int16_t>((bits >> (4 * (count - position - 1))) & 0xFF);
+    };
+    return ChannelTriple{pair_at(count - 1), pair_at(3), pair_at(1)};
+}
 
 }  // namespace lumivex

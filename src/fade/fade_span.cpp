@@ -1,16 +1,17 @@
 #include "fade/fade_span.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
+#include "fade/markup_bytes.h"
 #include "util/message_pump_hook.h"
-#include "util/rounding.h"
 
 namespace lumivex {
 namespace {
 
 constexpr std::string_view kWavyTags[4] = {"<sup>", "</sup>", "<sub>", "</sub>"};
 constexpr std::string_view kColorTagOpen = "<Font Color=#";
-constexpr char kHexDigits[] = "0123456789ABCDEF";
 // One entry without a wavy tag: tag opening, six digits, ">", the character.
 constexpr std::size_t kPlainEntryBytes = kColorTagOpen.size() + 6 + 1 + 1;
 
@@ -34,16 +35,8 @@ struct SingleChannel {
 struct DoubleChannel {
     double start;
     double step;
-    int At(double k) const { return static_cast<int>(RoundHalfEven(start + k * step)); }
+    int At(double k) const { return static_cast<int>(NearestEven(start + k * step)); }
 };
-
-char* WriteChannel(char* at, int channel) {
-    // As ComposeColor counts it: above 255 is 255, below 0 is 0.
-    channel = channel < 0 ? 0 : (channel > 255 ? 255 : channel);
-    at[0] = kHexDigits[(channel >> 4) & 0xF];
-    at[1] = kHexDigits[channel & 0xF];
-    return at + 2;
-}
 
 // Bytes of the wavy tags of the next n characters: tags 1 and 3 have five bytes,
 // 2 and 4 six; the next tag is even whenever counter + k is even.
@@ -52,32 +45,84 @@ std::size_t WavyTagBytes(std::size_t n, int counter) {
     return n * 5 + six_byte_tags;
 }
 
+// Bytes of the entries of the next n characters.
+std::size_t SpanBytes(std::size_t n, bool wavy, int counter) {
+    return n * kPlainEntryBytes + (wavy ? WavyTagBytes(n, counter) : 0);
+}
+
+// Characters whose channels are computed together before their entries are written, in
+// groups of a fixed size that the compiler does several characters at a time. (A group
+// may run past the piece's end: those channels are computed and never written.)
+constexpr std::size_t kBlock = 256;
+constexpr std::size_t kGroup = 16;
+static_assert(kCharactersPerPump % kBlock == 0 && kBlock % kGroup == 0);
+
+// Writes the entries of `piece` at `at`, which has room for them; returns their end.
 template <typename Channel>
-void AppendSpan(std::string& out, std::string_view piece, const Channel (&channels)[3],
-                bool wavy, WavyCounter& counter) {
-    const std::size_t old_size = out.size();
-    const std::size_t n = piece.size();
-    out.resize(old_size + n * kPlainEntryBytes + (wavy ? WavyTagBytes(n, counter.value()) : 0));
-    char* at = out.data() + old_size;
-    PumpEvery pump(kCharactersPerPump);
+char* WriteSpan(char* at, std::string_view piece, const Channel (&channels)[3], bool wavy,
+                WavyCounter& counter) {
     using Number = decltype(channels[0].step);  // float or double, as the channels count
-    std::size_t index = 0;
-    for (const char character : piece) {
-        pump.Step();
-        const auto k = static_cast<Number>(++index);
-        std::memcpy(at, kColorTagOpen.data(), kColorTagOpen.size());
-        at += kColorTagOpen.size();
-        at = WriteChannel(at, channels[0].At(k));
-        at = WriteChannel(at, channels[1].At(k));
-        at = WriteChannel(at, channels[2].At(k));
-        *at++ = '>';
-        if (wavy) {
-            const std::string_view tag = counter.NextTag();
-            std::memcpy(at, tag.data(), tag.size());
-            at += tag.size();
+    Number positions[kBlock];
+    std::uint8_t values[3][kBlock];  // red, green, blue as ComposeColor counts them
+    const std::size_t n = piece.size();
+    for (std::size_t first = 0; first < n; first += kBlock) {
+        if (first % kCharactersPerPump == 0) {
+            PumpPendingMessages();
         }
-        *at++ = character;
+        const std::size_t count = std::min(kBlock, n - first);
+        // Below 2^31 the positions convert through 32-bit integers, which the compiler
+        // does four at a time; the number is the same either way.
+        const bool small = first + kBlock < (std::size_t{1} << 31);
+        for (std::size_t group = 0; group < count; group += kGroup) {
+            if (small) {
+                const auto base = static_cast<std::int32_t>(first + group + 1);
+                for (std::int32_t i = 0; i < static_cast<std::int32_t>(kGroup); ++i) {
+                    positions[group + static_cast<std::size_t>(i)] = static_cast<Number>(base + i);
+                }
+            } else {
+                for (std::size_t i = group; i < group + kGroup; ++i) {
+                    positions[i] = static_cast<Number>(static_cast<std::int64_t>(first + i + 1));
+                }
+            }
+            for (std::size_t c = 0; c < 3; ++c) {
+                for (std::size_t i = group; i < group + kGroup; ++i) {
+                    values[c][i] = ClampChannel(channels[c].At(positions[i]));
+                }
+            }
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            at = Put(at, kColorTagOpen);
+            at = PutWebColorDigits(at, values[0][i], values[1][i], values[2][i]);
+            *at++ = '>';
+            if (wavy) {
+                at = Put(at, counter.NextTag());
+            }
+            *at++ = piece[first + i];
+        }
     }
+    return at;
+}
+
+char* WriteFadeSpan(char* at, std::string_view piece, ChannelTriple from, ChannelTriple to,
+                    bool wavy, WavyCounter& counter, SpanArithmetic arithmetic) {
+    if (piece.empty()) {
+        return at;  // an empty piece adds nothing, and no division takes place
+    }
+    const auto n = static_cast<double>(piece.size());
+    const int starts[3] = {from.red, from.green, from.blue};
+    const int ends[3] = {to.red, to.green, to.blue};
+    if (arithmetic == SpanArithmetic::kDouble) {
+        DoubleChannel channels[3];
+        for (int c = 0; c < 3; ++c) {
+            channels[c] = {static_cast<double>(starts[c]), (ends[c] - starts[c]) / n};
+        }
+        return WriteSpan(at, piece, channels, wavy, counter);
+    }
+    SingleChannel channels[3];
+    for (int c = 0; c < 3; ++c) {
+        channels[c] = {static_cast<float>(starts[c]), static_cast<float>((ends[c] - starts[c]) / n)};
+    }
+    return WriteSpan(at, piece, channels, wavy, counter);
 }
 
 }  // namespace
@@ -90,26 +135,9 @@ std::string_view WavyCounter::NextTag() {
 void AppendFadeSpan(std::string& out, std::string_view piece, ChannelTriple from,
                     ChannelTriple to, bool wavy, WavyCounter& counter,
                     SpanArithmetic arithmetic) {
-    if (piece.empty()) {
-        return;  // an empty piece adds nothing, and no division takes place
-    }
-    const auto n = static_cast<double>(piece.size());
-    const int starts[3] = {from.red, from.green, from.blue};
-    const int ends[3] = {to.red, to.green, to.blue};
-    if (arithmetic == SpanArithmetic::kDouble) {
-        DoubleChannel channels[3];
-        for (int c = 0; c < 3; ++c) {
-            channels[c] = {static_cast<double>(starts[c]), (ends[c] - starts[c]) / n};
-        }
-        AppendSpan(out, piece, channels, wavy, counter);
-    } else {
-        SingleChannel channels[3];
-        for (int c = 0; c < 3; ++c) {
-            channels[c] = {static_cast<float>(starts[c]),
-                           static_cast<float>((ends[c] - starts[c]) / n)};
-        }
-        AppendSpan(out, piece, channels, wavy, counter);
-    }
+    const std::size_t old_size = out.size();
+    out.resize(old_size + SpanBytes(piece.size(), wavy, counter.value()));
+    WriteFadeSpan(out.data() + old_size, piece, from, to, wavy, counter, arithmetic);
 }
 
 FadedText FadeSpan(std::string_view piece, ChannelTriple from, ChannelTriple to, bool wavy,
@@ -140,17 +168,19 @@ std::vector<std::size_t> SplitPassByPass(std::size_t text_length, std::size_t pi
 FadedText FadePieces(std::string_view text, std::span<const std::size_t> lengths,
                      std::span<const ChannelTriple> colours, bool wavy,
                      SpanArithmetic arithmetic) {
-    FadedText out;
-    out.reserve(text.size() * kPlainEntryBytes + (wavy ? WavyTagBytes(text.size(), 0) : 0));
+    // Sized once for every character of the text, then cut to what the pieces wrote.
+    FadedText out(SpanBytes(text.size(), wavy, 0), '\0');
+    char* at = out.data();
     WavyCounter counter;
     std::size_t start = 0;
     for (std::size_t j = 0; j < lengths.size() && j + 1 < colours.size(); ++j) {
         const std::size_t begin = std::min(start, text.size());
         const std::size_t length = std::min(lengths[j], text.size() - begin);
-        AppendFadeSpan(out, text.substr(begin, length), colours[j], colours[j + 1], wavy,
-                       counter, arithmetic);
+        at = WriteFadeSpan(at, text.substr(begin, length), colours[j], colours[j + 1], wavy,
+                           counter, arithmetic);
         start += lengths[j];
     }
+    out.resize(static_cast<std::size_t>(at - out.data()));
     return out;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "util/rounding.h"
+
 namespace lumivex {
 namespace {
 
@@ -33,6 +35,20 @@ TEST(AnnouncementMarkup, TenCharactersRoundHalvesToEven) {
         expected.push_back(WebColorHex(0, v, v));
     }
     EXPECT_EQ(Digits(AnnouncementMarkup("0123456789")), expected);
+}
+
+TEST(AnnouncementMarkup, MatchesTheStepByStepRuleForEveryLengthUpTo3000) {
+    std::string line;
+    for (std::size_t length = 1; length <= 3000; ++length) {
+        line += static_cast<char>('a' + length % 26);
+        std::string expected(kAnnouncementHeader);
+        const double q = 255.0 / static_cast<double>(length);
+        for (std::size_t i = 1; i <= length; ++i) {
+            const auto v = static_cast<int>(RoundHalfEven(static_cast<double>(i) * q));
+            expected += "<Font Color=#" + WebColorHex(0, v, v) + ">" + line[i - 1];
+        }
+        ASSERT_EQ(AnnouncementMarkup(line), expected) << length;
+    }
 }
 
 TEST(AnnouncementMarkup, CopiesHighBytesUnchanged) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace lumivex {
 namespace {
 
@@ -56,6 +58,21 @@ TEST(SplitHexColor, RecoversEveryChannelThatPadHexSixWrote) {
                 ASSERT_EQ(SplitHexColor(PadHexSix(ComposeColor(r, g, b))), expected);
             }
         }
+    }
+}
+
+// ChannelsOf reads the channels from the value's bits; the rule is SplitHexColor of
+// PadHexSix's text. Values of every digit count, system-colour references included.
+TEST(ChannelsOf, ReadsWhatSplitHexColorReadsFromPadHexSix) {
+    std::mt19937 random(1252);
+    for (int round = 0; round < 100000; ++round) {
+        const auto bits = static_cast<uint32_t>(random());
+        const auto value = static_cast<ColorValue>(bits >> (round % 33 == 32 ? 0 : round % 32));
+        ASSERT_EQ(ChannelsOf(value), SplitHexColor(PadHexSix(value))) << value;
+    }
+    for (const ColorValue value : {0, 1, 0xFFFFFF, 0x1000000, 0xFFFFFFF, 0x10000000,
+                                   static_cast<ColorValue>(0x8000000F), -1}) {
+        EXPECT_EQ(ChannelsOf(value), SplitHexColor(PadHexSix(value))) << value;
     }
 }
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "util/rounding.h"
+
 namespace lumivex {
 namespace {
 
@@ -59,6 +63,43 @@ TEST(FadeSpan, SingleAndDoublePrecisionRoundDifferentlyNearAHalf) {
     EXPECT_EQ(dbl.substr(seventh, 21), "<Font Color=#0F0000>x");
     EXPECT_EQ(single.substr(13 * 21), "<Font Color=#1D0000>x");
     EXPECT_EQ(dbl.substr(13 * 21), "<Font Color=#1D0000>x");
+}
+
+// The double-precision span written out step by step: the step, the product and the sum
+// in doubles, then RoundHalfEven.
+std::string ReferenceDoubleSpan(const std::string& piece, ChannelTriple from, ChannelTriple to) {
+    const int starts[3] = {from.red, from.green, from.blue};
+    const int ends[3] = {to.red, to.green, to.blue};
+    std::string out;
+    const double n = static_cast<double>(piece.size());
+    for (std::size_t k = 1; k <= piece.size(); ++k) {
+        int channel[3];
+        for (int c = 0; c < 3; ++c) {
+            const double step = (ends[c] - starts[c]) / n;
+            channel[c] = static_cast<int>(RoundHalfEven(starts[c] + static_cast<double>(k) * step));
+        }
+        out += "<Font Color=#" + WebColorHex(channel[0], channel[1], channel[2]) + ">";
+        out += piece[k - 1];
+    }
+    return out;
+}
+
+TEST(FadeSpan, DoublePrecisionMatchesTheStepByStepRuleOnRandomInputs) {
+    std::mt19937 random(1997);
+    std::uniform_int_distribution<int> channel(0, 255), length(0, 600);
+    for (int round = 0; round < 2000; ++round) {
+        const ChannelTriple from{static_cast<int16_t>(channel(random)),
+                                 static_cast<int16_t>(channel(random)),
+                                 static_cast<int16_t>(channel(random))};
+        const ChannelTriple to{static_cast<int16_t>(channel(random)),
+                               static_cast<int16_t>(channel(random)),
+                               static_cast<int16_t>(channel(random))};
+        const std::string piece(static_cast<std::size_t>(length(random)), 'x');
+        WavyCounter counter;
+        ASSERT_EQ(FadeSpan(piece, from, to, false, counter, SpanArithmetic::kDouble),
+                  ReferenceDoubleSpan(piece, from, to))
+            << "round " << round;
+    }
 }
 
 TEST(FadePieces, WavyCycleRunsOnAcrossPieces) {

@@ -51,9 +51,14 @@ int PrintMarkup(const Options& options, const MarkupBuilder& build) {
         }
     }
     std::string error;
+    std::size_t line_number = 0;
     auto transform = [&](std::string_view line, std::string& out) {
+        ++line_number;
         const auto text = FromTerminal(line, encoding, error);
-        if (!text) return false;
+        if (!text) {
+            if (!options.text) error = "line " + std::to_string(line_number) + ": " + error;
+            return false;
+        }
         const std::string markup = build(*text);
         AppendForTerminal(markup, encoding, out);
         if (render) {
@@ -116,7 +121,8 @@ DeliverableLine BuildFade(const Options& options, std::string_view text) {
 
 DeliverableLine FadedLine(const Options& options, std::string_view text) {
     DeliverableLine line = BuildFade(options, text);
-    line.markup = OpeningTag(options.style) + line.markup + ClosingTag(options.style);
+    line.markup.insert(0, OpeningTag(options.style));  // in place: no copy of the markup
+    line.markup += ClosingTag(options.style);           // when the style has no tags
     return line;
 }
 

@@ -4,7 +4,7 @@
 
 namespace lumivex::cli {
 namespace {
-constexpr std::size_t kBlockBytes = 1 << 20;
+constexpr std::size_t kBlockBytes = 64 << 10;
 }
 
 bool TransformLines(std::FILE* in, std::FILE* out, const LineTransform& transform) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,11 +13,20 @@ namespace lumivex::cli {
 Encoding DefaultEncoding();
 
 // Terminal text to the system's Windows-1252 text. On failure returns nullopt and a
-// one-line message naming the character that Windows-1252 cannot hold.
+// one-line message: either that the text is not valid UTF-8 at a byte (counted from 1),
+// or which character Windows-1252 cannot hold.
 std::optional<std::string> FromTerminal(std::string_view text, Encoding encoding,
                                         std::string& error);
 
 // Appends Windows-1252 text in the terminal's encoding.
 void AppendForTerminal(std::string_view text, Encoding encoding, std::string& out);
+
+// The 0-based offset of the first byte of the first sequence that is not valid UTF-8 (a
+// stray continuation byte, a sequence cut short, an overlong form, a surrogate or a code
+// point above U+10FFFF), or nullopt when all of it is valid.
+std::optional<std::size_t> FirstInvalidUtf8Byte(std::string_view text);
+
+// The number of bytes below 0x80 at the start of `text`.
+std::size_t AsciiPrefixLength(std::string_view text);
 
 }  // namespace lumivex::cli

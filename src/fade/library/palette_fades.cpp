@@ -1,6 +1,8 @@
 #include "fade/library/palette_fades.h"
 
-#include "util/message_pump_hook.h"
+#include <string>
+
+#include "fade/library/repeating_pattern.h"
 
 namespace lumivex {
 namespace {
@@ -58,23 +60,12 @@ std::optional<Palette> PaletteNamed(std::string_view name) {
 }
 
 FadedText BuildPaletteFade(Palette palette, std::string_view text) {
-    const Colors& colors = PaletteColors(palette);
-    const std::size_t groups = (text.size() + kPaletteLength - 1) / kPaletteLength;
-    FadedText line;
-    line.reserve(groups * kPaletteLength * (kTagOpen.size() + 6 + 1 + 1));
-    PumpEvery pump(kCharactersPerPump / kPaletteLength);
-    for (std::size_t group = 0; group < groups; ++group) {
-        pump.Step();
-        for (std::size_t k = 0; k < kPaletteLength; ++k) {
-            line += kTagOpen;
-            line += colors[k];
-            line += '>';
-            const std::size_t at = group * kPaletteLength + k;
-            if (at < text.size()) {
-                line += text[at];
-            }
-        }
+    RepeatingPattern pattern;
+    for (const std::string_view color : PaletteColors(palette)) {
+        pattern.AddPosition(std::string(kTagOpen) + std::string(color) + ">");
     }
+    FadedText line;
+    pattern.AppendTo(line, text);
     return line;
 }
 

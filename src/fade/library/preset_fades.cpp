@@ -1,7 +1,9 @@
 #include "fade/library/preset_fades.h"
 
 #include <array>
+#include <cstring>
 
+#include "fade/markup_bytes.h"
 #include "util/message_pump_hook.h"
 #include "util/rounding.h"
 
@@ -91,6 +93,8 @@ void WriteTwoDigits(char* at, int64_t channel) {
     at[1] = kHexDigits[channel & 0xF];
 }
 
+// The rule for one position, step by step as the table reads: fold, round p and q each on
+// its own, then read the pattern pair by pair.
 void WriteDigits(char (&out)[6], std::string_view pattern, double position, bool folded) {
     if (folded && position > 255) {
         position = 255 - (position - 255);
@@ -109,6 +113,39 @@ void WriteDigits(char (&out)[6], std::string_view pattern, double position, bool
         }
     }
 }
+
+// The same rule with the pattern read once, for the line's loop: each digit pair is
+// p, q or written as it stands.
+class DigitPattern {
+public:
+    explicit DigitPattern(std::string_view pattern) {
+        for (std::size_t pair = 0; pair < 3; ++pair) {
+            const std::string_view written = pattern.substr(2 * pair, 2);
+            kinds_[pair] = written == "pp" ? Kind::kP : written == "qq" ? Kind::kQ : Kind::kFixed;
+            written.copy(fixed_[pair], 2);
+        }
+    }
+
+    // Writes the six digits at ramp position P (already folded) and returns their end.
+    char* Put(char* at, double position) const {
+        const auto p = static_cast<int>(NearestEven(position));
+        const auto q = static_cast<int>(NearestEven(255 - position));  // on its own, not 255 - p
+        for (std::size_t pair = 0; pair < 3; ++pair) {
+            const char* digits = kinds_[pair] == Kind::kP   ? HexPairOf(p)
+                                 : kinds_[pair] == Kind::kQ ? HexPairOf(q)
+                                                            : fixed_[pair];
+            std::memcpy(at + 2 * pair, digits, 2);
+        }
+        return at + 6;
+    }
+
+private:
+    enum class Kind { kP, kQ, kFixed };
+    Kind kinds_[3];
+    char fixed_[3][2];
+};
+
+double Folded(double position) { return position > 255 ? 255 - (position - 255) : position; }
 
 }  // namespace
 
@@ -130,19 +167,21 @@ std::optional<DeliverableLine> BuildPresetFade(int row, std::string_view text) {
     if (!preset) {
         return std::nullopt;
     }
-    DeliverableLine line{{}, preset->delivery};
-    line.markup.reserve(text.size() * (preset->opening.size() + 8));
+    const std::string_view opening = preset->opening;
+    DeliverableLine line{std::string(text.size() * (opening.size() + 6 + 1 + 1), '\0'),
+                         preset->delivery};
+    char* at = line.markup.data();
+    const DigitPattern digits(preset->digits);
     // The quotient first, then the product: near a half the order decides the rounding.
     const double step = text.empty() ? 0.0 : preset->ramp_top / static_cast<double>(text.size());
     PumpEvery pump(kCharactersPerPump);
-    char digits[6];
     for (std::size_t k = 1; k <= text.size(); ++k) {
         pump.Step();
-        WriteDigits(digits, preset->digits, static_cast<double>(k) * step, preset->folded);
-        line.markup += preset->opening;
-        line.markup.append(digits, 6);
-        line.markup += '>';
-        line.markup += text[k - 1];
+        const double position = static_cast<double>(k) * step;
+        at = PutShort(at, opening);  // every opening has 13 to 19 bytes
+        at = digits.Put(at, preset->folded ? Folded(position) : position);
+        *at++ = '>';
+        *at++ = text[k - 1];
     }
     return line;
 }

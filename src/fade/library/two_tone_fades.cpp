@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "util/message_pump_hook.h"
+#include "fade/library/repeating_pattern.h"
 
 namespace lumivex {
 namespace {
@@ -81,20 +81,6 @@ bool IsSixHexDigits(std::string_view digits) {
     return true;
 }
 
-// Calls write(j, character) for positions j = 0..3 of every group of four; a character
-// past the end of the text is empty.
-template <typename WritePosition>
-void ForEachGroupPosition(std::string_view text, WritePosition write) {
-    PumpEvery pump(kCharactersPerPump / 4);
-    for (std::size_t group = 0; group < text.size(); group += 4) {
-        pump.Step();
-        for (std::size_t j = 0; j < 4; ++j) {
-            const std::size_t at = group + j;
-            write(j, at < text.size() ? text.substr(at, 1) : std::string_view{});
-        }
-    }
-}
-
 }  // namespace
 
 std::optional<DeliverableLine> BuildTwoToneFade(int row, std::string_view text,
@@ -109,29 +95,24 @@ std::optional<DeliverableLine> BuildTwoToneFade(int row, std::string_view text,
         line.markup += header_digits;
         line.markup += '>';
     }
-    line.markup.reserve(line.markup.size() + (text.size() + 3) / 4 * 4 * 40);
-    ForEachGroupPosition(text, [&](std::size_t j, std::string_view character) {
-        const Position& position = pattern.positions[j];
-        line.markup += "<FONT COLOR=\"";
-        line.markup += position.color;
-        line.markup += "\">";
-        line.markup += position.opening;
-        line.markup += character;
-        line.markup += position.closing;
-    });
+    RepeatingPattern group;
+    for (const Position& position : pattern.positions) {
+        group.AddPosition("<FONT COLOR=\"" + std::string(position.color) + "\">" +
+                              std::string(position.opening),
+                          position.closing);
+    }
+    group.AppendTo(line.markup, text);
     return line;
 }
 
 FadedText BuildWavyText(std::string_view text) {
-    constexpr std::string_view kBefore[4] = {"<sup>", "", "<sub>", ""};
-    constexpr std::string_view kAfter[4] = {"</sup>", "", "</sub>", ""};
+    RepeatingPattern group;
+    group.AddPosition("<sup>", "</sup>");
+    group.AddPosition("");
+    group.AddPosition("<sub>", "</sub>");
+    group.AddPosition("");
     FadedText waved;
-    waved.reserve((text.size() + 3) / 4 * 26);
-    ForEachGroupPosition(text, [&](std::size_t j, std::string_view character) {
-        waved += kBefore[j];
-        waved += character;
-        waved += kAfter[j];
-    });
+    group.AppendTo(waved, text);
     return waved;
 }
 

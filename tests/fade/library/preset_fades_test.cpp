@@ -159,6 +159,31 @@ TEST(PresetFades, RowsOutsideTheTableBuildNothing) {
     }
 }
 
+// The line's loop reads each row's pattern once; PresetTagDigits applies the rule step by
+// step. For every row and every length up to 200 (and a few longer), character k must carry the digits of
+// P = k * (D / L), behind the row's opening, followed by the character itself.
+TEST(PresetFades, EveryCharacterCarriesTheDigitsOfItsRampPosition) {
+    std::vector<std::size_t> lengths;
+    for (std::size_t length = 1; length <= 200; ++length) lengths.push_back(length);
+    for (const std::size_t length : {255, 510, 1000, 4097}) lengths.push_back(length);
+    std::string text;
+    for (const std::size_t length : lengths) {
+        while (text.size() < length) text += static_cast<char>(text.size() % 2 ? '<' : 'a');
+        for (int row = 1; row <= kPresetCount; ++row) {
+            const PresetRow preset = *PresetRowAt(row);
+            const double step = preset.ramp_top / static_cast<double>(length);
+            std::string expected;
+            for (std::size_t k = 1; k <= length; ++k) {
+                expected += std::string(preset.opening) +
+                            PresetTagDigits(preset, static_cast<double>(k) * step) + ">" +
+                            text[k - 1];
+            }
+            ASSERT_EQ(BuildPresetFade(row, text)->markup, expected)
+                << "row " << row << ", " << length << " characters";
+        }
+    }
+}
+
 TEST(PresetFades, LongTextKeepsTheWholeRamp) {
     const std::string text(100000, 'x');
     const auto digits = DigitsOf(38, text);
