@@ -267,6 +267,9 @@ LRESULT CALLBACK MainWindowProcedure(HWND form, UINT message, WPARAM wparam, LPA
     if (state == nullptr) {
         return ::DefWindowProcA(form, message, wparam, lparam);
     }
+    if (HandleStayOnTopMessage(form, message, wparam)) {
+        return 0;
+    }
     switch (message) {
         case WM_CREATE:
             OnCreate(form, *state);
@@ -288,19 +291,6 @@ LRESULT CALLBACK MainWindowProcedure(HWND form, UINT message, WPARAM wparam, LPA
             return MAKELRESULT(Form1ControlId(kDefaultButtonName), DC_HASDEFID);
         case WM_ACTIVATE:
             if (OnActivate(form, *state, LOWORD(wparam) != WA_INACTIVE)) {
-                return 0;
-            }
-            break;
-        case WM_ACTIVATEAPP:
-            if (wparam == FALSE) {
-                ::PostMessageA(form, kStayOnTopMessage, 0, 0);
-            }
-            break;
-        case kStayOnTopMessage:
-            StayOnTopOfOtherPrograms(form);
-            return 0;
-        case WM_TIMER:
-            if (OnStayOnTopTimer(form, wparam)) {
                 return 0;
             }
             break;

@@ -69,6 +69,9 @@ LRESULT CALLBACK SplashProcedure(HWND splash, UINT message, WPARAM wparam, LPARA
     if (state == nullptr) {
         return ::DefWindowProcA(splash, message, wparam, lparam);
     }
+    if (HandleStayOnTopMessage(splash, message, wparam)) {
+        return 0;
+    }
     switch (message) {
         case WM_PAINT:
             OnPaint(splash, *state);
@@ -88,19 +91,6 @@ LRESULT CALLBACK SplashProcedure(HWND splash, UINT message, WPARAM wparam, LPARA
         case WM_CAPTURECHANGED:
             state->pressed = false;
             return 0;
-        case WM_ACTIVATEAPP:
-            if (wparam == FALSE) {
-                ::PostMessageA(splash, kStayOnTopMessage, 0, 0);
-            }
-            break;
-        case kStayOnTopMessage:
-            StayOnTopOfOtherPrograms(splash);
-            return 0;
-        case WM_TIMER:
-            if (OnStayOnTopTimer(splash, wparam)) {
-                return 0;
-            }
-            break;
         case WM_CLOSE:
             return 0;  // the splash moves on only by a click
         case WM_NCDESTROY:

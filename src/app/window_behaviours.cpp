@@ -11,7 +11,9 @@ namespace {
 // SC_MOVE with the low bits 2: the move command that follows the mouse.
 constexpr uintptr_t kMoveWithMouse = 0xF012;
 
-// The timers that bring a window back on top after another program's activation.
+// The message and the timers that bring a window back on top after another program's
+// activation.
+constexpr Message kStayOnTop = static_cast<Message>(static_cast<unsigned>(Message::kApp) + 1);
 constexpr std::uintptr_t kStayOnTopSoon = 0x4C01;
 constexpr std::uintptr_t kStayOnTopLater = 0x4C02;
 
@@ -26,19 +28,25 @@ void KeepOnTop(WindowHandle window) { SetTopmost(window, true); }
 
 void ReleaseOnTop(WindowHandle window) { SetTopmost(window, false); }
 
-void StayOnTopOfOtherPrograms(WindowHandle window) {
-    RaiseIfShownOnTop(window);
-    StartWindowTimer(window, kStayOnTopSoon, 250);
-    StartWindowTimer(window, kStayOnTopLater, 1000);
-}
-
-bool OnStayOnTopTimer(WindowHandle window, std::uintptr_t timer) {
-    if (timer != kStayOnTopSoon && timer != kStayOnTopLater) {
+bool HandleStayOnTopMessage(WindowHandle window, unsigned message, std::uintptr_t wparam) {
+    const auto kind = static_cast<Message>(message);
+    if (kind == Message::kActivateApp && wparam == 0) {
+        // Another program's turn: look once its activation is over.
+        PostToWindow(window, kStayOnTop);
         return false;
     }
-    StopWindowTimer(window, timer);  // each comes once
-    RaiseIfShownOnTop(window);
-    return true;
+    if (kind == kStayOnTop) {
+        RaiseIfShownOnTop(window);
+        StartWindowTimer(window, kStayOnTopSoon, 250);
+        StartWindowTimer(window, kStayOnTopLater, 1000);
+        return true;
+    }
+    if (kind == Message::kTimer && (wparam == kStayOnTopSoon || wparam == kStayOnTopLater)) {
+        StopWindowTimer(window, wparam);  // each comes once
+        RaiseIfShownOnTop(window);
+        return true;
+    }
+    return false;
 }
 
 void PlaceNearCentre(WindowHandle window) {

@@ -14,11 +14,13 @@ enum class Message : unsigned {
     kGetText = 0x000D,
     kGetTextLength = 0x000E,
     kClose = 0x0010,
+    kActivateApp = 0x001C,
     kKeyDown = 0x0100,
     kKeyUp = 0x0101,
     kChar = 0x0102,
     kCommand = 0x0111,
     kSysCommand = 0x0112,
+    kTimer = 0x0113,
     kLButtonDown = 0x0201,
     kLButtonUp = 0x0202,
     kLButtonDoubleClick = 0x0203,
@@ -30,6 +32,7 @@ enum class Message : unsigned {
     kListGetTextLength = 0x018A,
     kListGetCount = 0x018B,
     kListGetItemData = 0x0199,
+    kApp = 0x8000,  // the first of the messages a program defines for itself
 };
 
 // Virtual keys used by the key-press operations.
