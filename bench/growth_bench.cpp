@@ -30,6 +30,7 @@
 #include "fade/library/replace_all_exact.h"
 #include "fade/library/rich_text_markup.h"
 #include "fade/library/two_tone_fades.h"
+#include "support/sample_texts.h"
 #include "text/text_operations.h"
 
 #ifdef __GLIBC__
@@ -39,31 +40,8 @@
 namespace {
 
 using lumivex::ColorValue;
-
-// Text that gives every operation work: line art, every kind of line break, brackets,
-// quotes, high bytes, letters.
-std::string PlainText(std::size_t length) {
-    static const std::string piece =
-        "Ab \xAF\xAF\xAF\xAF\xAF\xAF\xAF ___ |   a   | /x\\ (y) [z] {w} <v> \xAB\xBB\x8B\x9B"
-        " ;:,'`\xB4\x91\x92\x88\xB8\x84\" it's\r\nok.\r\n\n\r      |\xAF\xAF\xA6";
-    std::string text;
-    text.reserve(length + piece.size());
-    while (text.size() < length) text += piece;
-    text.resize(length);
-    return text;
-}
-
-// Chat markup for the rich-text reader: every tag it knows, and some it drops.
-std::string MarkupText(std::size_t length) {
-    static const std::string piece =
-        "<b>bo<u>ld</u></b> <Font Color=#FF0033>red<i> it<s>al</s></i> <FONT COLOR=#3366ff>x"
-        "<font face=\"Arial Narrow\">face</font><sup>up</sup><br> plain \xE9 text ";
-    std::string text;
-    text.reserve(length + piece.size());
-    while (text.size() < length) text += piece;
-    text.resize(length);
-    return text;
-}
+using lumivex::test_support::MarkupText;
+using lumivex::test_support::PlainText;
 
 struct Case {
     std::string name;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/sample_texts.h"
 #include "text/line_transforms.h"
 #include "text/list_text.h"
 #include "text/text_primitives.h"
@@ -72,21 +73,6 @@ TEST(TextOperations, EachNameRunsItsOperation) {
     EXPECT_EQ(FindTextOperation("no-such-operation"), nullptr);
 }
 
-// Line art, line breaks of every kind, brackets, quotes and letters, so that every
-// operation finds work in it.
-std::string LongText(std::size_t length) {
-    const std::string piece =
-        "Ab \xAF\xAF\xAF\xAF\xAF\xAF\xAF ___ |   a   | /x\\ (y) [z] {w} <v> \xAB\xBB\x8B\x9B"
-        " ;:,'`\xB4\x91\x92\x88\xB8\x84\" it's\r\nok.\r\n\n\r      |\xAF\xAF\xA6";
-    std::string text;
-    text.reserve(length + piece.size());
-    while (text.size() < length) {
-        text += piece;
-    }
-    text.resize(length);
-    return text;
-}
-
 // Runs one operation on a long text; the label says which, should it fail or crash.
 template <typename Run>
 void RunOnLongText(const std::string& what, std::size_t length, Run run) {
@@ -98,7 +84,7 @@ void RunOnLongText(const std::string& what, std::size_t length, Run run) {
 // of each grows with the length is measured by the growth benchmark, not here.
 TEST(TextOperations, EveryOperationWorksOnLongTexts) {
     for (const std::size_t length : {std::size_t{32768}, std::size_t{1000000}}) {
-        const std::string mixed = LongText(length);
+        const std::string mixed = test_support::PlainText(length);
         const std::string one_line(length, '\xAF');
         const std::string letters(length, 'a');
         for (const TextOperation& operation : TextOperations()) {
