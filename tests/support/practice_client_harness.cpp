@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <atomic>
 
 #include "platform/message_pump.h"
@@ -239,6 +240,21 @@ std::vector<TranscriptRecord> PracticeClient::Records(std::string_view event) co
             matching.push_back(std::move(record));
     }
     return matching;
+}
+
+std::vector<std::string> PracticeClient::Arrivals(const std::vector<std::string>& events) const {
+    std::vector<std::string> arrivals;
+    for (const TranscriptRecord& record : Transcript()) {
+        if (std::find(events.begin(), events.end(), record.event) == events.end())
+            continue;
+        std::string arrival = record.event;
+        for (const char* field : {"key", "arrived"}) {
+            if (record.Has(field))
+                arrival.append(" ").append(record.Field(field));
+        }
+        arrivals.push_back(std::move(arrival));
+    }
+    return arrivals;
 }
 
 std::optional<TranscriptRecord> PracticeClient::WaitForRecord(

@@ -222,12 +222,19 @@ void Desktop::RunAction(const std::string& action, std::function<void()> open) {
     open();
 }
 
+void Desktop::Later(unsigned milliseconds, std::function<void()> call) {
+    delayed_.After(milliseconds, std::move(call));
+}
+
 void Desktop::OpenMemberWindow(const std::string& member) {
     RunAction("member-window", [this, member] {
         auto* window = OpenDocument<MemberWindow>(member, {290, 140}, member);
         if (window == nullptr)
             return;
-        if (!window->Build(ignored_.count(member) != 0)) {
+        const int state = faults_.indeterminate_members.count(member) != 0 ? BST_INDETERMINATE
+                          : ignored_.count(member) != 0                    ? BST_CHECKED
+                                                                           : BST_UNCHECKED;
+        if (!window->Build(state)) {
             ::SendMessageA(mdi_client(), WM_MDIDESTROY, reinterpret_cast<WPARAM>(window->window()),
                            0);
             return;
@@ -237,6 +244,7 @@ void Desktop::OpenMemberWindow(const std::string& member) {
 }
 
 void Desktop::SetIgnored(const std::string& member, bool ignored) {
+    faults_.indeterminate_members.erase(member);  // the click has decided
     if (ignored) {
         ignored_.insert(member);
     } else {

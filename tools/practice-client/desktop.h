@@ -84,6 +84,8 @@ class Desktop {
     HWND FindDocument(const std::string& caption) const;
     // Opens now, later or never, as the faults say for this action.
     void RunAction(const std::string& action, std::function<void()> open);
+    // Calls `call` this much later on the user-interface thread (a reset cancels it).
+    void Later(unsigned milliseconds, std::function<void()> call);
 
     // Used by the document windows.
     void OpenMemberWindow(const std::string& member);

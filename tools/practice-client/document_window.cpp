@@ -1,5 +1,7 @@
 #include "document_window.h"
 
+#include <string_view>
+
 #include "desktop.h"
 
 namespace lumivex::practice {
@@ -22,6 +24,15 @@ bool DocumentWindow::EnsureClass(HINSTANCE instance) {
     document.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     document.lpszClassName = kClassName;
     return ::RegisterClassExA(&document) != 0 || ::GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+}
+
+DocumentWindow* DocumentWindow::Of(HWND window) {
+    char class_name[16] = {};
+    if (!::IsWindow(window) || ::GetClassNameA(window, class_name, sizeof class_name) == 0 ||
+        std::string_view(class_name) != kClassName) {
+        return nullptr;
+    }
+    return reinterpret_cast<DocumentWindow*>(::GetWindowLongPtrA(window, GWLP_USERDATA));
 }
 
 bool DocumentWindow::Create(HWND mdi_client, const std::string& caption, const RECT& place) {

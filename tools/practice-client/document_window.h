@@ -19,6 +19,8 @@ class DocumentWindow {
     DocumentWindow& operator=(const DocumentWindow&) = delete;
 
     static bool EnsureClass(HINSTANCE instance);
+    // The object of a document window that is still there; nullptr for any other window.
+    static DocumentWindow* Of(HWND window);
 
     // Makes the window in the MDI area, activated as the client does with a new window.
     bool Create(HWND mdi_client, const std::string& caption, const RECT& place);

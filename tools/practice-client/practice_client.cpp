@@ -10,6 +10,7 @@
 #include "delayed_calls.h"
 #include "desktop.h"
 #include "faults.h"
+#include "message_arrival.h"
 #include "platform/unique_handle.h"
 #include "transcript.h"
 
@@ -57,8 +58,7 @@ int RunMessageLoop(HWND mdi_client) {
     while (::GetMessageA(&message, nullptr, 0, 0) > 0) {
         if (mdi_client != nullptr && ::TranslateMDISysAccel(mdi_client, &message))
             continue;
-        ::TranslateMessage(&message);
-        ::DispatchMessageA(&message);
+        DispatchPosted(message);
     }
     return static_cast<int>(message.wParam);
 }
@@ -71,6 +71,11 @@ int RunPracticeClient(const Options& options) {
     if (!options.transcript_path.empty() && !transcript.Open(options.transcript_path)) {
         return kNoTranscript;
     }
+    // Every key a pop-up menu gets is written down with how it came.
+    const ArrivalWatch arrivals([&transcript](WPARAM key, const char* arrival) {
+        transcript.Write("menu_key",
+                         {{"key", MenuKeyName(key)}, {"arrived", std::string(arrival)}});
+    });
     Faults faults;
     DelayedCalls delayed;
     Desktop desktop(instance, transcript, faults, delayed);

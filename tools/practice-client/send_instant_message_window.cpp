@@ -48,6 +48,12 @@ void SendInstantMessageWindow::Send() {
         client.ShowClientMessageBox(recipient + " is not currently signed on.");
         return;
     }
+    if (client.faults().recaption_sent_instant_message && !recipient.starts_with(kSwitchPrefix)) {
+        // The window stays for the conversation, under its new caption.
+        const std::string caption = "Instant Message To: " + recipient;
+        ::SetWindowTextA(window(), caption.c_str());
+        return;
+    }
     // The window goes before the switch's box shows, as the client has it: in one step.
     // Nothing of this object may be touched once it has gone.
     ::SendMessageA(::GetParent(window()), WM_MDIDESTROY, reinterpret_cast<WPARAM>(window()), 0);

@@ -5,6 +5,7 @@
 
 #include "desktop.h"
 #include "keyword_box.h"
+#include "message_arrival.h"
 #include "panel_class.h"
 
 namespace lumivex::practice {
@@ -108,6 +109,8 @@ void ShowIconMenu(Desktop& desktop, HWND icon_window, int icon) {
     if (id < kFirstEntryId || id - kFirstEntryId >= chosen.size())
         return;  // closed without a choice
     const MenuEntry& entry = *chosen[id - kFirstEntryId];
+    // Chosen by the keys (each written as "menu_key"), not by the click being handled.
+    const WithoutArrival chosen_by_keys;
     desktop.transcript().Write("toolbar_menu",
                                {{"icon", std::int64_t{icon}}, {"entry", std::string(entry.text)}});
     if (entry.open != nullptr)
