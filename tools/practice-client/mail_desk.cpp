@@ -146,6 +146,7 @@ void MailDesk::OpenRow(const std::string& list, int row, const std::string& text
 
 void MailDesk::Forward(OpenMailWindow& mail) {
     const std::string original = mail.subject();
+    desktop_.transcript().Write("forward_icon", {{"subject", original}});
     desktop_.RunAction("forward-mail", [this, original] {
         const std::string subject = kForwardPrefix + original;
         auto* composer = desktop_.OpenDocumentFirst<MailComposerWindow>(

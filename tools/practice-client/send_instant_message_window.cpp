@@ -68,6 +68,10 @@ bool SendInstantMessageWindow::OnCommand(HWND control, WORD code) {
     return true;
 }
 
+void SendInstantMessageWindow::OnClose() {
+    desktop().transcript().Write("closed", {{"caption", Caption()}});
+}
+
 void OpenSendInstantMessageWindow(Desktop& desktop, const std::string& recipient) {
     desktop.RunAction("im-window", [&desktop, recipient] {
         auto* window =

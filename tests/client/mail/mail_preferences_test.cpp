@@ -72,8 +72,8 @@ TEST_F(MailPreferences, ClearsOneSetsTwoClearsSixAndConfirms) {
                   (std::vector<std::string>{
                       "toolbar_icon posted", "menu_key Down posted", "menu_key Down posted",
                       "menu_key Down posted", "menu_key Enter posted", "mail_icon sent",
-                      "check_set sent", "check_set sent", "check_set sent",
-                      "mail_preferences sent", "closed posted", "closed posted"}));
+                      "check_set sent", "check_set sent", "check_set sent", "mail_preferences sent",
+                      "closed posted", "closed posted"}));
     }
 }
 
