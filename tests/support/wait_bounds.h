@@ -14,6 +14,9 @@ namespace lumivex::test_support {
 //   limit it was given.
 inline constexpr WaitLimit kShortLimit{std::chrono::milliseconds(300)};
 inline constexpr std::chrono::milliseconds kGiveUpMargin{5000};
+// For a wait that comes after other steps: long enough for the steps before it, on a
+// busy machine too, so that the test sees the wait under test give up.
+inline constexpr WaitLimit kLaterWaitLimit{std::chrono::seconds(3)};
 inline constexpr WaitLimit kLongLimit{std::chrono::seconds(60)};
 inline constexpr std::chrono::milliseconds kAtOnce{10000};
 

@@ -13,6 +13,7 @@
 #include "platform/message_pump.h"
 #include "platform/window_lookup.h"
 #include "support/practice_client_fixture.h"
+#include "support/wait_bounds.h"
 
 namespace lumivex {
 namespace {
@@ -111,18 +112,17 @@ TEST_F(ForwardingMail, AnErrorWindowEndsTheSendLoopAndLeavesEverythingOpen) {
 TEST_F(ForwardingMail, BoundedWhenTheComposerNeverGoesOrNeverOpens) {
     const WindowHandle mail = test_support::OpenReceivedMail(client(), "Bob", "Hi", "Hello");
     test_support::MailCommand(client(), {"mail-send-answer", "ignore"});
-    auto forwarded = ForwardOpenMail("Ann", "text", false, NotingWait(),
-                                     WaitLimit{std::chrono::milliseconds(300)});
+    auto forwarded =
+        ForwardOpenMail("Ann", "text", false, NotingWait(), test_support::kLaterWaitLimit);
     EXPECT_TRUE(forwarded.timed_out());
     EXPECT_EQ(forwarded.value, ForwardEnd::kUnfinished);
-    EXPECT_GE(client().Records("mail_send_refused").size(), 2u);
+    EXPECT_GE(client().Records("mail_send_refused").size(), 2u);  // sent: all taken
     EXPECT_TRUE(WindowExists(mail));
     client().CloseWindow("Fwd: Hi");
 
     client().NeverOpen("forward-mail");
     waits.clear();
-    forwarded = ForwardOpenMail("Ann", "text", false, NotingWait(),
-                                WaitLimit{std::chrono::milliseconds(300)});
+    forwarded = ForwardOpenMail("Ann", "text", false, NotingWait(), test_support::kShortLimit);
     EXPECT_TRUE(forwarded.timed_out());
     EXPECT_EQ(forwarded.value, ForwardEnd::kUnfinished);
     EXPECT_TRUE(waits.empty());

@@ -15,6 +15,7 @@ namespace {
 using std::chrono::milliseconds;
 using test_support::kAtOnce;
 using test_support::kGiveUpMargin;
+using test_support::kLaterWaitLimit;
 using test_support::kLongLimit;
 using test_support::kShortLimit;
 using test_support::PracticeClientTest;
@@ -104,9 +105,11 @@ TEST_F(MailPreferences, EachWaitTimesOutWithinTheLimit) {
         ASSERT_TRUE(client().Reset());
         client().SignOn("Me");
         ASSERT_TRUE(client().NeverOpen(action));
+        const WaitLimit limit =
+            std::string(action) == "mail-preferences" ? kLaterWaitLimit : kShortLimit;
         const Stopwatch stopwatch;
-        EXPECT_EQ(SetMailPreferences(kShortLimit), Completion::kTimedOut) << action;
-        EXPECT_LT(stopwatch.Elapsed(), kShortLimit.duration + kGiveUpMargin) << action;
+        EXPECT_EQ(SetMailPreferences(limit), Completion::kTimedOut) << action;
+        EXPECT_LT(stopwatch.Elapsed(), limit.duration + kGiveUpMargin) << action;
         EXPECT_TRUE(client().Records("check_set").empty());
         if (std::string(action) == "mail-preferences") {
             EXPECT_GE(client().Records("mail_icon").size(), 1u);
