@@ -4,10 +4,18 @@
 set -euo pipefail
 
 packages=(
+  # The builds: native, mingw-w64 and clang with its sanitizer and fuzzer runtimes.
   cmake ninja-build g++ clang libclang-rt-14-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   mingw-w64 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
+  # Wine on a virtual screen, and the screenshots.
   wine64 xvfb xauth x11-utils imagemagick x11-apps
+  # The fonts the windows ask for, or their look-alikes: Liberation Sans Narrow for
+  # "Arial Narrow" and Wine's own Tahoma and "MS Sans Serif". Without them Wine falls
+  # back to wider fonts and captions are cut off.
+  fonts-liberation fonts-wine
+  # The picture check and the performance report's scripts.
+  python3
 )
 
 missing=()

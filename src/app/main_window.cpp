@@ -291,6 +291,19 @@ LRESULT CALLBACK MainWindowProcedure(HWND form, UINT message, WPARAM wparam, LPA
                 return 0;
             }
             break;
+        case WM_ACTIVATEAPP:
+            if (wparam == FALSE) {
+                ::PostMessageA(form, kStayOnTopMessage, 0, 0);
+            }
+            break;
+        case kStayOnTopMessage:
+            StayOnTopOfOtherPrograms(form);
+            return 0;
+        case WM_TIMER:
+            if (OnStayOnTopTimer(form, wparam)) {
+                return 0;
+            }
+            break;
         case WM_CLOSE:
             return 0;  // the "x" label is the one way out
         case WM_NCDESTROY:

@@ -88,6 +88,19 @@ LRESULT CALLBACK SplashProcedure(HWND splash, UINT message, WPARAM wparam, LPARA
         case WM_CAPTURECHANGED:
             state->pressed = false;
             return 0;
+        case WM_ACTIVATEAPP:
+            if (wparam == FALSE) {
+                ::PostMessageA(splash, kStayOnTopMessage, 0, 0);
+            }
+            break;
+        case kStayOnTopMessage:
+            StayOnTopOfOtherPrograms(splash);
+            return 0;
+        case WM_TIMER:
+            if (OnStayOnTopTimer(splash, wparam)) {
+                return 0;
+            }
+            break;
         case WM_CLOSE:
             return 0;  // the splash moves on only by a click
         case WM_NCDESTROY:

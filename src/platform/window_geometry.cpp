@@ -21,6 +21,12 @@ void SetTopmost(WindowHandle window, bool topmost) {
                    SWP_NOMOVE | SWP_NOSIZE);
 }
 
+void RaiseAmongTopmost(WindowHandle window) {
+    constexpr UINT kKeepPlaceAndFocus = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+    ::SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, kKeepPlaceAndFocus);
+    ::SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, kKeepPlaceAndFocus);
+}
+
 bool IsTopmost(WindowHandle window) {
     return (::GetWindowLongPtrA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
 }

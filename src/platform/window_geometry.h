@@ -13,6 +13,11 @@ struct PixelRect {
 // SetWindowPos with HWND_TOPMOST (or HWND_NOTOPMOST), SWP_NOMOVE | SWP_NOSIZE.
 void SetTopmost(WindowHandle window, bool topmost);
 bool IsTopmost(WindowHandle window);
+// Puts a topmost window back at the top of the topmost windows, without activating it.
+// Without a window manager (Wine on a bare X display) another program's window that is
+// clicked comes over topmost windows on the screen, though not in the window order;
+// taking the window out of the topmost band and back in makes the display follow again.
+void RaiseAmongTopmost(WindowHandle window);
 
 // The window's outer rectangle on the screen, in pixels.
 PixelRect WindowRect(WindowHandle window);

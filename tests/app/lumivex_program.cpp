@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "app/resource_ids.h"
+
 namespace lumivex::test_support {
 namespace {
 
@@ -32,6 +34,32 @@ BOOL CALLBACK MatchWindow(HWND window, LPARAM search_param) {
         return FALSE;
     }
     return TRUE;
+}
+
+// A picture's pixels, drawn by `draw` into a bitmap of the given size.
+Pixels PixelsDrawnBy(int width, int height, const std::function<void(HDC)>& draw) {
+    HDC screen = ::GetDC(nullptr);
+    HDC memory = ::CreateCompatibleDC(screen);
+    HBITMAP canvas = ::CreateCompatibleBitmap(screen, width, height);
+    const HGDIOBJ previous = ::SelectObject(memory, canvas);
+    draw(memory);
+    ::SelectObject(memory, previous);
+    BITMAPINFO format{};
+    format.bmiHeader.biSize = sizeof format.bmiHeader;
+    format.bmiHeader.biWidth = width;
+    format.bmiHeader.biHeight = -height;  // top row first
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    format.bmiHeader.biCompression = BI_RGB;
+    Pixels pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    ::GetDIBits(memory, canvas, 0, static_cast<UINT>(height), pixels.data(), &format,
+                DIB_RGB_COLORS);
+    ::DeleteObject(canvas);
+    ::DeleteDC(memory);
+    ::ReleaseDC(nullptr, screen);
+    for (auto& pixel : pixels)
+        pixel &= 0xFFFFFF;
+    return pixels;
 }
 
 int DeviceCaps(int index) {
@@ -170,6 +198,75 @@ int ScreenPixelsPerInchX() {
 }
 int ScreenPixelsPerInchY() {
     return DeviceCaps(LOGPIXELSY);
+}
+
+Pixels PixelsOnScreen(HWND window) {
+    RECT place{};
+    ::GetWindowRect(window, &place);
+    return PixelsDrawnBy(place.right - place.left, place.bottom - place.top, [&](HDC target) {
+        HDC screen = ::GetDC(nullptr);
+        ::BitBlt(target, 0, 0, place.right - place.left, place.bottom - place.top, screen,
+                 place.left, place.top, SRCCOPY);
+        ::ReleaseDC(nullptr, screen);
+    });
+}
+
+Pixels SplashPicture(int width, int height) {
+    const std::string path = ProgramPath();
+    HMODULE program = ::LoadLibraryExA(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    EXPECT_NE(program, nullptr) << "cannot read the resources of " << path;
+    HBITMAP picture = static_cast<HBITMAP>(
+        ::LoadImageA(program, MAKEINTRESOURCEA(LUMIVEX_SPLASH_BITMAP_RESOURCE), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    EXPECT_NE(picture, nullptr) << "no splash picture in " << path;
+    BITMAP size{};
+    ::GetObjectA(picture, sizeof size, &size);
+    Pixels pixels = PixelsDrawnBy(width, height, [&](HDC target) {
+        HDC source = ::CreateCompatibleDC(target);
+        const HGDIOBJ previous = ::SelectObject(source, picture);
+        if (size.bmWidth == width && size.bmHeight == height) {
+            ::BitBlt(target, 0, 0, width, height, source, 0, 0, SRCCOPY);
+        } else {
+            ::SetStretchBltMode(target, HALFTONE);
+            ::StretchBlt(target, 0, 0, width, height, source, 0, 0, size.bmWidth, size.bmHeight,
+                         SRCCOPY);
+        }
+        ::SelectObject(source, previous);
+        ::DeleteDC(source);
+    });
+    ::DeleteObject(picture);
+    if (program != nullptr)
+        ::FreeLibrary(program);
+    return pixels;
+}
+
+double ShareAlike(const Pixels& a, const Pixels& b) {
+    if (a.size() != b.size() || a.empty())
+        return 0.0;
+    // Close counts as alike: the display's scaling of a picture differs from a memory
+    // canvas's in the last few steps of a colour and at sharp edges.
+    const auto close = [](std::uint32_t x, std::uint32_t y) {
+        for (int shift = 0; shift < 24; shift += 8) {
+            const int difference = static_cast<int>((x >> shift) & 0xFF) -
+                                   static_cast<int>((y >> shift) & 0xFF);
+            if (difference > 24 || difference < -24)
+                return false;
+        }
+        return true;
+    };
+    std::size_t alike = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        alike += close(a[i], b[i]) ? 1 : 0;
+    }
+    return static_cast<double>(alike) / static_cast<double>(a.size());
+}
+
+void ClickScreenAt(POINT point) {
+    ::SetCursorPos(point.x, point.y);
+    INPUT clicks[2] = {};
+    clicks[0].type = clicks[1].type = INPUT_MOUSE;
+    clicks[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    ::SendInput(2, clicks, sizeof(INPUT));
 }
 
 }  // namespace lumivex::test_support

@@ -4,10 +4,12 @@
 #include <windows.h>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/twips_layout.h"
 
@@ -62,5 +64,19 @@ PixelBox PlaceInParent(HWND child);
 // The screen's pixels per inch.
 int ScreenPixelsPerInchX();
 int ScreenPixelsPerInchY();
+
+// Pixels as 0x00RRGGBB, row by row from the top.
+using Pixels = std::vector<std::uint32_t>;
+// What the display shows in the window's place: whatever is on top there, this
+// program's windows or another's.
+Pixels PixelsOnScreen(HWND window);
+// The splash picture of lumivex.exe, read from its resources and drawn at the given size
+// as the splash draws it.
+Pixels SplashPicture(int width, int height);
+// The share of places where two pictures of one size show the same colour, or nearly.
+double ShareAlike(const Pixels& a, const Pixels& b);
+// A click as the mouse makes it, through the system's input at a point of the screen:
+// the window there is activated and brought forward as a user's click would.
+void ClickScreenAt(POINT point);
 
 }  // namespace lumivex::test_support

@@ -23,8 +23,9 @@ using test_support::LumivexProgram;
 // room, a busy machine).
 constexpr auto kSendBound = 5s;
 constexpr auto kMargin = 2s;
-// How long the window may take to answer while a send waits on the client.
-constexpr auto kAnswerBound = 1s;
+// How long the window may take to answer while a send waits on the client: far below
+// the send bound, which a window that stopped pumping during the send would reach.
+constexpr auto kAnswerBound = 2500ms;
 
 long long Milliseconds(Clock::duration elapsed) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();

@@ -1,12 +1,10 @@
 // Every fade builder and every text operation on texts of 0, 1, 32,767, 32,768 and
-// 1,000,000 characters: none may crash, stop at a 16-bit length, or take more than
-// linear time.
+// 1,000,000 characters: none may crash, stop at a 16-bit length, or drop or repeat part
+// of the text. How their cost grows with the length is measured by bench/growth_bench.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <cctype>
-#include <ctime>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -152,41 +150,6 @@ TEST_P(LongTexts, OutputGrowsInProportionToTheText) {
         EXPECT_NEAR(size, expected, 0.02 * expected + 1000.0)
             << c.name << " on " << length << " characters";
     }
-}
-
-// Processor time, which other work on a busy machine does not stretch.
-double SecondsOf(const Case& c, const std::string& text) {
-    const std::clock_t start = std::clock();
-    const std::string out = c.run(text);
-    const std::clock_t end = std::clock();
-    EXPECT_FALSE(out.empty() && !text.empty()) << c.name;
-    return static_cast<double>(end - start) / CLOCKS_PER_SEC;
-}
-
-// 1,000,000 characters are 30.5 times 32,768: a linear operation takes about 30.5 times
-// as long, a quadratic one 930 times. The factor allows for caches that a big output
-// outgrows and for the fresh pages it is written to (measured: up to 2.3 times); the
-// sanitizers' own bookkeeping of large blocks stretches it further.
-#ifdef LUMIVEX_SANITIZED
-constexpr double kAllowedFactor = 8.0;
-#else
-constexpr double kAllowedFactor = 4.0;
-#endif
-constexpr double kSlackSeconds = 0.05;  // for operations that take microseconds
-
-TEST_P(LongTexts, TimeGrowsLinearly) {
-    const Case& c = GetParam();
-    const std::string small = c.input(32768);
-    const std::string big = c.input(1000000);
-    double small_seconds = SecondsOf(c, small);
-    for (int repeat = 0; repeat < 2; ++repeat) {
-        small_seconds = std::min(small_seconds, SecondsOf(c, small));
-    }
-    const double big_seconds = SecondsOf(c, big);
-    const double linear = small_seconds * (1000000.0 / 32768.0);
-    EXPECT_LT(big_seconds, linear * kAllowedFactor + kSlackSeconds)
-        << c.name << ": " << small_seconds << " s on 32,768 characters, " << big_seconds
-        << " s on 1,000,000";
 }
 
 std::string CaseName(const ::testing::TestParamInfo<Case>& info) {

@@ -55,14 +55,16 @@ TEST(SendToWindow, NoWindowIsNotDelivered) {
 }
 
 TEST(SendToWindow, AWindowThatDoesNotAnswerCostsNoMoreThanTheBound) {
-    // A window on a thread that stops pumping stands in for a hung client.
+    // A window on a thread that stops pumping stands in for a hung client: it answers
+    // nothing until `release` is set, or for ten seconds.
     HWND window = nullptr;
     HANDLE created = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    HANDLE release = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
     std::thread hung([&] {
         window = ::CreateWindowExA(0, "STATIC", "hung", WS_POPUP, 0, 0, 10, 10, nullptr,
                                    nullptr, nullptr, nullptr);
         ::SetEvent(created);
-        ::Sleep(2000);  // no messages handled meanwhile
+        ::WaitForSingleObject(release, 10000);  // no messages handled meanwhile
         ::DestroyWindow(window);
     });
     ::WaitForSingleObject(created, 5000);
@@ -72,10 +74,13 @@ TEST(SendToWindow, AWindowThatDoesNotAnswerCostsNoMoreThanTheBound) {
     const auto result = SendToWindow(window, Message::kGetTextLength);
     const auto took = std::chrono::steady_clock::now() - start;
     SetSendBound(old_bound);
+    ::SetEvent(release);
     hung.join();
     ::CloseHandle(created);
+    ::CloseHandle(release);
     EXPECT_FALSE(result);
-    EXPECT_LT(took, std::chrono::milliseconds(1000));
+    // The bound, not the hang: an unbounded send would wait the ten seconds out.
+    EXPECT_LT(took, std::chrono::seconds(5));
 }
 
 }  // namespace

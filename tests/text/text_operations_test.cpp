@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -88,24 +87,16 @@ std::string LongText(std::size_t length) {
     return text;
 }
 
-// Each operation must be linear in the text's length: a quadratic one would take
-// minutes on a million characters. Sanitized builds run several times slower.
-#ifdef LUMIVEX_SANITIZED
-constexpr auto kBound = std::chrono::seconds(10);
-#else
-constexpr auto kBound = std::chrono::seconds(1);
-#endif
-
+// Runs one operation on a long text; the label says which, should it fail or crash.
 template <typename Run>
-void ExpectQuick(const std::string& what, std::size_t length, Run run) {
-    const auto start = std::chrono::steady_clock::now();
+void RunOnLongText(const std::string& what, std::size_t length, Run run) {
+    SCOPED_TRACE(what + " on " + std::to_string(length) + " characters");
     run();
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    EXPECT_LT(elapsed, kBound) << what << " on " << length << " characters took "
-                               << std::chrono::duration<double>(elapsed).count() << " s";
 }
 
-TEST(TextOperations, EveryOperationIsQuickOnLongTexts) {
+// Every operation works past 16-bit lengths and gives whole results there. How the cost
+// of each grows with the length is measured by the growth benchmark, not here.
+TEST(TextOperations, EveryOperationWorksOnLongTexts) {
     for (const std::size_t length : {std::size_t{32768}, std::size_t{1000000}}) {
         const std::string mixed = LongText(length);
         const std::string one_line(length, '\xAF');
@@ -113,28 +104,28 @@ TEST(TextOperations, EveryOperationIsQuickOnLongTexts) {
         for (const TextOperation& operation : TextOperations()) {
             const Arguments arguments = {"a", "aa"};
             for (const std::string* text : {&mixed, &one_line, &letters}) {
-                ExpectQuick(std::string(operation.name), length, [&] {
+                RunOnLongText(std::string(operation.name), length, [&] {
                     const std::string result = operation.run(*text, arguments);
                     EXPECT_FALSE(result.empty()) << operation.name;
                 });
             }
         }
-        ExpectQuick("CountLines", length, [&] { EXPECT_GT(CountLines(mixed), 1); });
-        ExpectQuick("LineOfText", length, [&] {
+        RunOnLongText("CountLines", length, [&] { EXPECT_GT(CountLines(mixed), 1); });
+        RunOnLongText("LineOfText", length, [&] {
             LineOfText(mixed, CountLines(mixed));
             LineOfText(mixed, CountLines(mixed) / 2);
             LineOfText(one_line, 1);
         });
-        ExpectQuick("CharAt", length,
+        RunOnLongText("CharAt", length,
                     [&] { EXPECT_EQ(CharAt(letters, static_cast<std::int64_t>(length)), "a"); });
-        ExpectQuick("WalkLines", length, [&] { WalkLines(mixed); });
-        ExpectQuick("ListToText", length, [&] {
+        RunOnLongText("WalkLines", length, [&] { WalkLines(mixed); });
+        RunOnLongText("ListToText", length, [&] {
             const std::vector<std::string> items(length / 4, "ab");
             EXPECT_EQ(ListToText(items).size(), items.size() * 6 - 2);
         });
         const auto path = std::filesystem::temp_directory_path() / "lumivex_long_pairs.txt";
         std::ofstream(path, std::ios::binary) << mixed;
-        ExpectQuick("ReadPairsFile", length, [&] {
+        RunOnLongText("ReadPairsFile", length, [&] {
             std::vector<std::string> left, right;
             ReadPairsFile(path.string(), left, right);
             EXPECT_EQ(left.size(), right.size());

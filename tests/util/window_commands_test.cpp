@@ -119,7 +119,8 @@ TEST_F(WindowCommands, RequestCloseReturnsBeforeTheWindowHasClosed) {
 
     const auto start = std::chrono::steady_clock::now();
     RequestClose(window);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    // A sent close would wait the other side's ten seconds out.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     EXPECT_TRUE(::IsWindow(window));
 
     ::SetEvent(go_on);
