@@ -4,6 +4,7 @@
 
 #include "chat_room.h"
 #include "client_message_box.h"
+#include "layout.h"
 #include "member_window.h"
 
 namespace lumivex::practice {
@@ -190,7 +191,8 @@ void Desktop::OpenSample(const std::string& name) {
     // The welcome window stands beside the room, so a person sees both.
     HWND welcome = SignOn(name);
     if (welcome != nullptr) {
-        ::SetWindowPos(welcome, nullptr, 630, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        ::SetWindowPos(welcome, nullptr, Scaled(630), 0, 0, 0,
+                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         ::RedrawWindow(welcome, nullptr, nullptr,
                        RDW_ERASE | RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);
     }

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "desktop.h"
+#include "layout.h"
 
 namespace lumivex::practice {
 
@@ -35,7 +36,8 @@ DocumentWindow* DocumentWindow::Of(HWND window) {
     return reinterpret_cast<DocumentWindow*>(::GetWindowLongPtrA(window, GWLP_USERDATA));
 }
 
-bool DocumentWindow::Create(HWND mdi_client, const std::string& caption, const RECT& place) {
+bool DocumentWindow::Create(HWND mdi_client, const std::string& caption, const RECT& at_96) {
+    const RECT place = Scaled(at_96);
     MDICREATESTRUCTA create{};
     create.szClass = kClassName;
     create.szTitle = caption.c_str();

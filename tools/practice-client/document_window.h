@@ -23,6 +23,7 @@ class DocumentWindow {
     static DocumentWindow* Of(HWND window);
 
     // Makes the window in the MDI area, activated as the client does with a new window.
+    // `place` in pixels at 96 dots per inch (layout.h).
     bool Create(HWND mdi_client, const std::string& caption, const RECT& place);
     HWND window() const { return window_; }
     std::string Caption() const;

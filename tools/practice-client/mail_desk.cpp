@@ -10,10 +10,10 @@
 namespace lumivex::practice {
 namespace {
 
-constexpr SIZE kComposerSize{416, 380};
+constexpr SIZE kComposerSize{416, 410};
 constexpr SIZE kOpenMailSize{416, 320};
 constexpr SIZE kErrorSize{408, 240};
-constexpr SIZE kMailboxSize{496, 320};
+constexpr SIZE kMailboxSize{512, 320};
 constexpr SIZE kSavedMailSize{416, 270};
 constexpr char kForwardPrefix[] = "Fwd: ";
 

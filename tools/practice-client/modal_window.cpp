@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "layout.h"
 #include "message_arrival.h"
 #include "service_windows.h"
 
@@ -65,9 +66,10 @@ bool ModalWindow::Create(HWND owner, const std::string& caption, SIZE size) {
     auto* instance = reinterpret_cast<HINSTANCE>(::GetWindowLongPtrA(owner, GWLP_HINSTANCE));
     if (!EnsureClass(instance))
         return false;
+    const SIZE scaled = Scaled(size);
     ::CreateWindowExA(WS_EX_DLGMODALFRAME, kClassName, caption.c_str(),
-                      WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 160, 120, size.cx, size.cy,
-                      owner, nullptr, instance, this);
+                      WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, Scaled(160), Scaled(120),
+                      scaled.cx, scaled.cy, owner, nullptr, instance, this);
     return window_ != nullptr;
 }
 

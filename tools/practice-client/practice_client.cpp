@@ -66,6 +66,8 @@ int RunMessageLoop(HWND mdi_client) {
 }  // namespace
 
 int RunPracticeClient(const Options& options) {
+    // Laid out for the screen's real density (layout.h), not one the system scales.
+    ::SetProcessDPIAware();
     HINSTANCE instance = ::GetModuleHandleA(nullptr);
     Transcript transcript;
     if (!options.transcript_path.empty() && !transcript.Open(options.transcript_path)) {

@@ -30,9 +30,9 @@ bool SendInstantMessageWindow::Build() {
         return false;
     message_.Attach(message);
     for (const char* label : kFormattingIcons) {
-        if (AddChild({"_AOL_Icon", label}, {left, 158, left + 44, 180}) == nullptr)
+        if (AddChild({"_AOL_Icon", label}, {left, 158, left + 50, 180}) == nullptr)
             return false;
-        left += 48;
+        left += 52;
     }
     send_icon_ = AddChild({"_AOL_Icon", "Send"}, {8, 188, 100, 214});
     return send_icon_ != nullptr &&
@@ -75,7 +75,7 @@ void SendInstantMessageWindow::OnClose() {
 void OpenSendInstantMessageWindow(Desktop& desktop, const std::string& recipient) {
     desktop.RunAction("im-window", [&desktop, recipient] {
         auto* window =
-            desktop.OpenDocumentFirst<SendInstantMessageWindow>(kCaption, {408, 260}, recipient);
+            desktop.OpenDocumentFirst<SendInstantMessageWindow>(kCaption, {440, 260}, recipient);
         if (window != nullptr && !window->Build())
             desktop.DestroyDocument(window);
     });

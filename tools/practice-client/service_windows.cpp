@@ -63,7 +63,7 @@ HWND ServiceWindows::InstantMessage(const std::string& caption, const std::strin
     if (IsInstantMessageWindow(found)) {
         window = reinterpret_cast<InstantMessageWindow*>(::GetWindowLongPtrA(found, GWLP_USERDATA));
     } else {
-        window = desktop_.OpenDocumentLast<InstantMessageWindow>(caption, {408, 330});
+        window = desktop_.OpenDocumentLast<InstantMessageWindow>(caption, {440, 330});
         if (window == nullptr || !window->Build()) {
             desktop_.DestroyDocument(window);
             return nullptr;
