@@ -45,6 +45,14 @@ ScreenPoint Pointer() {
 
 class ToolbarMenu : public PracticeClientTest {
   protected:
+    // The pointer leaves the middle of the screen before the client's main window shows
+    // there: the display tells a window that appears under the pointer where the pointer
+    // is, and a busy client that reads this late puts the pointer back there, over
+    // whatever a test has moved it to meanwhile.
+    static void SetUpTestSuite() {
+        PlacePointer(kStartingPointer);
+        PracticeClientTest::SetUpTestSuite();
+    }
     // The entry the client's menu reports as chosen, once it has acted on the keys.
     std::string ChosenEntry() {
         const auto chosen = client().WaitForRecord(
