@@ -83,8 +83,12 @@ std::unique_ptr<PracticeClient> PracticeClient::Start(std::vector<std::string> a
     }
     if (!client->host_->WaitReady(ready_event, kStartBound)) {
         const auto code = client->host_->WaitEnd(std::chrono::milliseconds(0));
+        std::string said;  // what the client wrote down before it ended
+        for (const TranscriptRecord& record : client->AllRecords())
+            said += "\n  " + record.line;
         ADD_FAILURE() << "practice client not ready"
-                      << (code ? " (it ended with code " + std::to_string(*code) + ")" : "");
+                      << (code ? " (it ended with code " + std::to_string(*code) + ")" : "")
+                      << said;
         client->closed_ = true;
         if (!code)
             client->host_->Abandon();

@@ -46,9 +46,16 @@ Desktop::~Desktop() {
         ::DestroyWindow(frame());
 }
 
-bool Desktop::Create() {
-    return people_memory_.base() != 0 && DocumentWindow::EnsureClass(instance_) &&
-           main_.Create(instance_);
+bool Desktop::Create(const char** failed_step) {
+    if (people_memory_.base() == 0) {
+        *failed_step = "people memory";
+        return false;
+    }
+    if (!DocumentWindow::EnsureClass(instance_)) {
+        *failed_step = "document window class";
+        return false;
+    }
+    return main_.Create(instance_, failed_step);
 }
 
 template <typename Window, typename... Arguments>

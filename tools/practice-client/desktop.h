@@ -31,7 +31,9 @@ class Desktop {
     Desktop(HINSTANCE instance, Transcript& transcript, Faults& faults, DelayedCalls& delayed);
     ~Desktop();
 
-    bool Create();
+    // Makes the main window and what it needs; false when a step fails, and then
+    // *failed_step names it.
+    bool Create(const char** failed_step);
     HWND frame() const { return main_.frame(); }
     HWND mdi_client() const { return main_.mdi_client(); }
 

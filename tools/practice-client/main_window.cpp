@@ -51,7 +51,7 @@ HMENU BuildMenuBar(HMENU* window_menu) {
 
 }  // namespace
 
-bool MainWindow::Create(HINSTANCE instance) {
+bool MainWindow::Create(HINSTANCE instance, const char** failed_step) {
     WNDCLASSEXA frame_class{};
     frame_class.cbSize = sizeof frame_class;
     if (!::GetClassInfoExA(instance, kFrameClass, &frame_class)) {
@@ -63,10 +63,12 @@ bool MainWindow::Create(HINSTANCE instance) {
         frame_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_APPWORKSPACE + 1);
         frame_class.lpszClassName = kFrameClass;
         if (!::RegisterClassExA(&frame_class) && ::GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
+            *failed_step = "main window class";
             return false;
         }
     }
     if (!EnsurePanelClass(instance, "AOL Toolbar") || !EnsurePanelClass(instance, "_AOL_Toolbar")) {
+        *failed_step = "toolbar classes";
         return false;
     }
     HMENU window_menu = nullptr;
@@ -77,8 +79,10 @@ bool MainWindow::Create(HINSTANCE instance) {
         0, kFrameClass, "America Online", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0,
         std::min<int>(size.cx, ::GetSystemMetrics(SM_CXSCREEN)),
         std::min<int>(size.cy, ::GetSystemMetrics(SM_CYSCREEN)), nullptr, menu_bar, instance, this);
-    if (frame_ == nullptr)
+    if (frame_ == nullptr) {
+        *failed_step = "main window";
         return false;
+    }
     toolbar_ = ::CreateWindowExA(0, "AOL Toolbar", "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, frame_,
                                  nullptr, instance, nullptr);
     strip_ = ::CreateWindowExA(0, "_AOL_Toolbar", "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, toolbar_,
@@ -88,8 +92,14 @@ bool MainWindow::Create(HINSTANCE instance) {
         ::CreateWindowExA(WS_EX_CLIENTEDGE, "MDICLIENT", nullptr,
                           WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_VSCROLL | WS_HSCROLL, 0, 0,
                           0, 0, frame_, nullptr, instance, &client);
-    if (!toolbar_ || !strip_ || !mdi_client_ || !BuildToolbar(desktop_, strip_))
+    if (!toolbar_ || !strip_ || !mdi_client_) {
+        *failed_step = "toolbar and MDI area";
         return false;
+    }
+    if (!BuildToolbar(desktop_, strip_)) {
+        *failed_step = "toolbar icons";
+        return false;
+    }
     Layout();
     ::ShowWindow(frame_, SW_SHOWNORMAL);
     ::UpdateWindow(frame_);

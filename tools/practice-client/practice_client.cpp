@@ -84,8 +84,13 @@ int RunPracticeClient(const Options& options) {
     ControlChannel control(
         [&](const CommandFields& command) { return RunCommand(desktop, control, command); },
         delayed);
-    if (!desktop.Create() || !control.Create(instance, options.instance))
+    const char* failed_step = "control window";
+    if (!desktop.Create(&failed_step) || !control.Create(instance, options.instance)) {
+        const DWORD error = ::GetLastError();  // before anything else can change it
+        transcript.Write("start_failed",
+                         {{"step", std::string(failed_step)}, {"error", std::int64_t{error}}});
         return kNoWindows;
+    }
 
     if (!options.empty)
         desktop.OpenSample(options.screen_name);
