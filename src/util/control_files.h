@@ -14,9 +14,8 @@ namespace lumivex {
 // at commas and line ends, leading spaces skipped, double quotes around an entry
 // removed (so an entry saved with a comma in it comes back as two). A loader whose file
 // cannot be opened leaves its control unchanged. Loaders read the whole file and close
-// it before adding entries; while adding they pump messages (before the first entry and
-// every 64 after), so other handlers run in the middle of a load and find no file held
-// open by it.
+// it before adding entries; while adding they pump messages before each entry, so other
+// handlers run in the middle of a load and find no file held open by it.
 
 // The text box's text and one more line break.
 void SaveTextToFile(WindowHandle text_box, const std::string& path);

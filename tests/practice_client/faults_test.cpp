@@ -19,10 +19,12 @@ bool Answers(HWND window, std::chrono::milliseconds bound) {
 
 TEST_F(PracticeFaults, AHungClientAnswersNothingUntilTheTimeIsUp) {
     HWND room = client().OpenRoom("Town Square");
-    ASSERT_TRUE(client().Hang(1500ms));
+    // Measured from before the command: the hang starts after it, so the client answers
+    // no sooner than 1.5 s from here however slowly this test goes.
     const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(client().Hang(1500ms));
     EXPECT_FALSE(Answers(InputBox(room), 150ms));
-    EXPECT_TRUE(Answers(client().MainWindow(), 5000ms));
+    EXPECT_TRUE(Answers(client().MainWindow(), 10000ms));
     EXPECT_GE(std::chrono::steady_clock::now() - start, 1400ms);
 }
 

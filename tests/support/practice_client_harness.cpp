@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <atomic>
 
 #include "platform/message_pump.h"
@@ -94,8 +95,12 @@ std::unique_ptr<PracticeClient> PracticeClient::Launch(std::vector<std::string> 
     }
     if (!client->host_->WaitReady(ready_event, kStartBound)) {
         const auto code = client->host_->WaitEnd(std::chrono::milliseconds(0));
+        std::string said;  // what the client wrote down before it ended
+        for (const TranscriptRecord& record : client->AllRecords())
+            said += "\n  " + record.line;
         ADD_FAILURE() << "practice client not ready"
-                      << (code ? " (it ended with code " + std::to_string(*code) + ")" : "");
+                      << (code ? " (it ended with code " + std::to_string(*code) + ")" : "")
+                      << said;
         client->closed_ = true;
         if (!code)
             client->host_->Abandon();
@@ -251,6 +256,21 @@ std::vector<TranscriptRecord> PracticeClient::Records(std::string_view event) co
             matching.push_back(std::move(record));
     }
     return matching;
+}
+
+std::vector<std::string> PracticeClient::Arrivals(const std::vector<std::string>& events) const {
+    std::vector<std::string> arrivals;
+    for (const TranscriptRecord& record : Transcript()) {
+        if (std::find(events.begin(), events.end(), record.event) == events.end())
+            continue;
+        std::string arrival = record.event;
+        for (const char* field : {"key", "arrived"}) {
+            if (record.Has(field))
+                arrival.append(" ").append(record.Field(field));
+        }
+        arrivals.push_back(std::move(arrival));
+    }
+    return arrivals;
 }
 
 std::optional<TranscriptRecord> PracticeClient::WaitForRecord(

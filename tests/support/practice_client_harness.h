@@ -75,6 +75,11 @@ class PracticeClient {
     // --- transcript: the records written since the last Reset (all when none).
     std::vector<TranscriptRecord> Transcript() const;
     std::vector<TranscriptRecord> Records(std::string_view event) const;
+    // How each press, key, close or command the client handled since the last Reset
+    // arrived, in order: "EVENT ARRIVAL" for every record of these events ("menu_key KEY
+    // ARRIVAL" for a menu's keys; a record without an arrival gives "EVENT"). E.g.
+    // {"toolbar_icon posted", "menu_key Down posted", "mail_icon sent"}.
+    std::vector<std::string> Arrivals(const std::vector<std::string>& events) const;
     // Waits (sleeping in the message queue between looks) for a record since the last
     // Reset that matches; std::nullopt at the bound.
     std::optional<TranscriptRecord> WaitForRecord(

@@ -1,5 +1,7 @@
 #include "buddy_list_window.h"
 
+#include "layout.h"
+
 namespace lumivex::practice {
 namespace {
 
@@ -40,12 +42,14 @@ bool BuddyListWindow::Show(HINSTANCE instance, const std::string& caption) {
     if (!EnsureClass(instance))
         return false;
     window_ = ::CreateWindowExA(WS_EX_TOOLWINDOW, kClassName, caption.c_str(),
-                                WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, 1010, 0, 180, 360, nullptr,
-                                nullptr, instance, nullptr);
+                                WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, Scaled(1010), 0,
+                                Scaled(180), Scaled(360), nullptr, nullptr, instance, nullptr);
     if (window_ == nullptr)
         return false;
-    HWND list = ::CreateWindowExA(WS_EX_CLIENTEDGE, "LISTBOX", "", WS_CHILD | WS_VISIBLE, 4, 4, 164,
-                                  320, window_, nullptr, instance, nullptr);
+    HWND list =
+        ::CreateWindowExA(WS_EX_CLIENTEDGE, "LISTBOX", "", WS_CHILD | WS_VISIBLE, Scaled(4),
+                          Scaled(4), Scaled(164), Scaled(320), window_, nullptr, instance, nullptr);
+    ::SendMessageA(list, WM_SETFONT, reinterpret_cast<WPARAM>(ControlFont()), FALSE);
     for (const char* group : {"Buddies (0/0)", "Family (0/0)", "Co-Workers (0/0)"})
         ::SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(group));
     return true;

@@ -2,6 +2,7 @@
 
 #include <richedit.h>
 
+#include "layout.h"
 #include "mail_list.h"
 #include "panel_class.h"
 #include "people_list.h"
@@ -68,9 +69,14 @@ HWND CreateChildControl(HWND parent, const ChildWindowPlan& plan, const RECT& pl
     const DWORD style = PrepareClass(instance, plan.class_name);
     if (style == 0)
         return nullptr;
-    return ::CreateWindowExA(0, plan.class_name.c_str(), plan.text.c_str(), style, place.left,
-                             place.top, place.right - place.left, place.bottom - place.top, parent,
-                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+    const RECT scaled = Scaled(place);
+    HWND control = ::CreateWindowExA(
+        0, plan.class_name.c_str(), plan.text.c_str(), style, scaled.left, scaled.top,
+        scaled.right - scaled.left, scaled.bottom - scaled.top, parent,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+    if (control != nullptr)
+        ::SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(ControlFont()), FALSE);
+    return control;
 }
 
 }  // namespace lumivex::practice

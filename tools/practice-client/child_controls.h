@@ -15,6 +15,7 @@ struct ChildWindowPlan {
 // the client: rich-text boxes multi-line, the people list notifying, the check box an
 // automatic one. Classes the window system does not know become panels. Children are
 // made in the order of the calls, which is the order the window system lists them in.
+// `place` is in pixels at 96 dots per inch (layout.h); the text shows in ControlFont().
 HWND CreateChildControl(HWND parent, const ChildWindowPlan& child, const RECT& place, int id);
 
 }  // namespace lumivex::practice

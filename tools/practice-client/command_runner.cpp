@@ -7,8 +7,8 @@
 
 #include "control_channel.h"
 #include "desktop.h"
-#include "navigation_commands.h"
 #include "mail_commands.h"
+#include "navigation_commands.h"
 #include "service_commands.h"
 
 namespace lumivex::practice {
@@ -96,6 +96,17 @@ std::intptr_t RunCommand(Desktop& desktop, ControlChannel& control, const Comman
         if (!milliseconds)
             return 0;
         faults.open_delay_ms[command[1]] = *milliseconds;
+        return 1;
+    }
+    if (name == "build-late" && arguments == 2 && IsBuiltLateAction(command[1])) {
+        const auto milliseconds = ParseUnsigned(command[2]);
+        if (!milliseconds)
+            return 0;
+        faults.build_late_ms[command[1]] = *milliseconds;
+        return 1;
+    }
+    if (name == "indeterminate-member" && arguments == 1) {
+        faults.indeterminate_members.insert(command[1]);
         return 1;
     }
     if (name == "keep-input" && arguments == 1 && (command[1] == "0" || command[1] == "1")) {

@@ -26,6 +26,10 @@ class Desktop;
 //                                          a service window's, service_windows.h, or
 //                                          write-mail, forward-mail: mail_desk.h)
 //   delay-open ACTION MILLISECONDS         the action opens its window this much later
+//   build-late ACTION MILLISECONDS         the window shows at once, its last controls this
+//                                          much later (ACTION: preferences, mail-preferences)
+//   indeterminate-member NAME              NAME's member window opens with its check box in
+//                                          the third state (until a click decides)
 //   keep-input 0|1                         Enter sends the line but leaves the input box's text
 //   clear-faults
 //   ... and the service windows' commands (service_commands.h)

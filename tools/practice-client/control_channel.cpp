@@ -1,6 +1,7 @@
 #include "control_channel.h"
 
 #include <string_view>
+#include <utility>
 
 namespace lumivex::practice {
 namespace {
@@ -36,7 +37,11 @@ bool ControlChannel::Create(HINSTANCE instance, const std::string& instance_name
 }
 
 void ControlChannel::HangAfterThisMessage(unsigned milliseconds) {
-    ::PostMessageA(window_, kHangMessage, milliseconds, 0);
+    if (::InSendMessage()) {
+        hang_after_answer_ms_ = milliseconds;  // the command's answer comes first
+        return;
+    }
+    ::PostMessageA(window_, kHangMessage, milliseconds, 0);  // a scenario's command
 }
 
 LRESULT CALLBACK ControlChannel::Proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -54,7 +59,14 @@ LRESULT CALLBACK ControlChannel::Proc(HWND window, UINT message, WPARAM wparam, 
             if (data == nullptr || data->dwData != kCommandTag)
                 return 0;
             const std::string_view text(static_cast<const char*>(data->lpData), data->cbData);
-            return self->runner_(SplitCommand(text, '\0'));
+            const std::intptr_t result = self->runner_(SplitCommand(text, '\0'));
+            if (self->hang_after_answer_ms_ != 0) {
+                // Answered, and hung from this moment: no other message gets in between.
+                const unsigned hang = std::exchange(self->hang_after_answer_ms_, 0u);
+                ::ReplyMessage(result);
+                ::Sleep(static_cast<DWORD>(hang));
+            }
+            return result;
         }
         case WM_TIMER:
             self->delayed_.Run(wparam);

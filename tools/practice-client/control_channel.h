@@ -26,7 +26,9 @@ class ControlChannel {
 
     bool Create(HINSTANCE instance, const std::string& instance_name);
     HWND window() const { return window_; }
-    // Stops answering any message for this long, starting once the current message is answered.
+    // Stops answering any message for this long, starting once the current message is
+    // answered: a command's sender has its answer and the client hangs at once, before
+    // any other message is taken.
     void HangAfterThisMessage(unsigned milliseconds);
 
   private:
@@ -35,6 +37,7 @@ class ControlChannel {
     Runner runner_;
     DelayedCalls& delayed_;
     HWND window_ = nullptr;
+    unsigned hang_after_answer_ms_ = 0;
 };
 
 }  // namespace lumivex::practice

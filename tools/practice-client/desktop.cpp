@@ -4,6 +4,7 @@
 
 #include "chat_room.h"
 #include "client_message_box.h"
+#include "layout.h"
 #include "member_window.h"
 
 namespace lumivex::practice {
@@ -45,9 +46,16 @@ Desktop::~Desktop() {
         ::DestroyWindow(frame());
 }
 
-bool Desktop::Create() {
-    return people_memory_.base() != 0 && DocumentWindow::EnsureClass(instance_) &&
-           main_.Create(instance_);
+bool Desktop::Create(const char** failed_step) {
+    if (people_memory_.base() == 0) {
+        *failed_step = "people memory";
+        return false;
+    }
+    if (!DocumentWindow::EnsureClass(instance_)) {
+        *failed_step = "document window class";
+        return false;
+    }
+    return main_.Create(instance_, failed_step);
 }
 
 template <typename Window, typename... Arguments>
@@ -190,7 +198,8 @@ void Desktop::OpenSample(const std::string& name) {
     // The welcome window stands beside the room, so a person sees both.
     HWND welcome = SignOn(name);
     if (welcome != nullptr) {
-        ::SetWindowPos(welcome, nullptr, 630, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        ::SetWindowPos(welcome, nullptr, Scaled(630), 0, 0, 0,
+                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         ::RedrawWindow(welcome, nullptr, nullptr,
                        RDW_ERASE | RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);
     }
@@ -222,12 +231,19 @@ void Desktop::RunAction(const std::string& action, std::function<void()> open) {
     open();
 }
 
+void Desktop::Later(unsigned milliseconds, std::function<void()> call) {
+    delayed_.After(milliseconds, std::move(call));
+}
+
 void Desktop::OpenMemberWindow(const std::string& member) {
     RunAction("member-window", [this, member] {
         auto* window = OpenDocument<MemberWindow>(member, {290, 140}, member);
         if (window == nullptr)
             return;
-        if (!window->Build(ignored_.count(member) != 0)) {
+        const int state = faults_.indeterminate_members.count(member) != 0 ? BST_INDETERMINATE
+                          : ignored_.count(member) != 0                    ? BST_CHECKED
+                                                                           : BST_UNCHECKED;
+        if (!window->Build(state)) {
             ::SendMessageA(mdi_client(), WM_MDIDESTROY, reinterpret_cast<WPARAM>(window->window()),
                            0);
             return;
@@ -237,6 +253,7 @@ void Desktop::OpenMemberWindow(const std::string& member) {
 }
 
 void Desktop::SetIgnored(const std::string& member, bool ignored) {
+    faults_.indeterminate_members.erase(member);  // the click has decided
     if (ignored) {
         ignored_.insert(member);
     } else {

@@ -31,7 +31,9 @@ class Desktop {
     Desktop(HINSTANCE instance, Transcript& transcript, Faults& faults, DelayedCalls& delayed);
     ~Desktop();
 
-    bool Create();
+    // Makes the main window and what it needs; false when a step fails, and then
+    // *failed_step names it.
+    bool Create(const char** failed_step);
     HWND frame() const { return main_.frame(); }
     HWND mdi_client() const { return main_.mdi_client(); }
 
@@ -84,6 +86,8 @@ class Desktop {
     HWND FindDocument(const std::string& caption) const;
     // Opens now, later or never, as the faults say for this action.
     void RunAction(const std::string& action, std::function<void()> open);
+    // Calls `call` this much later on the user-interface thread (a reset cancels it).
+    void Later(unsigned milliseconds, std::function<void()> call);
 
     // Used by the document windows.
     void OpenMemberWindow(const std::string& member);

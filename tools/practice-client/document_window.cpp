@@ -1,6 +1,9 @@
 #include "document_window.h"
 
+#include <string_view>
+
 #include "desktop.h"
+#include "layout.h"
 
 namespace lumivex::practice {
 
@@ -24,7 +27,17 @@ bool DocumentWindow::EnsureClass(HINSTANCE instance) {
     return ::RegisterClassExA(&document) != 0 || ::GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
 }
 
-bool DocumentWindow::Create(HWND mdi_client, const std::string& caption, const RECT& place) {
+DocumentWindow* DocumentWindow::Of(HWND window) {
+    char class_name[16] = {};
+    if (!::IsWindow(window) || ::GetClassNameA(window, class_name, sizeof class_name) == 0 ||
+        std::string_view(class_name) != kClassName) {
+        return nullptr;
+    }
+    return reinterpret_cast<DocumentWindow*>(::GetWindowLongPtrA(window, GWLP_USERDATA));
+}
+
+bool DocumentWindow::Create(HWND mdi_client, const std::string& caption, const RECT& at_96) {
+    const RECT place = Scaled(at_96);
     MDICREATESTRUCTA create{};
     create.szClass = kClassName;
     create.szTitle = caption.c_str();

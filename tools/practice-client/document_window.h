@@ -19,8 +19,11 @@ class DocumentWindow {
     DocumentWindow& operator=(const DocumentWindow&) = delete;
 
     static bool EnsureClass(HINSTANCE instance);
+    // The object of a document window that is still there; nullptr for any other window.
+    static DocumentWindow* Of(HWND window);
 
     // Makes the window in the MDI area, activated as the client does with a new window.
+    // `place` in pixels at 96 dots per inch (layout.h).
     bool Create(HWND mdi_client, const std::string& caption, const RECT& place);
     HWND window() const { return window_; }
     std::string Caption() const;

@@ -55,9 +55,9 @@ bool InstantMessageWindow::Build() {
         return false;
     int left = 8;
     for (const char* icon : kFormattingIcons) {
-        if (AddChild({"_AOL_Icon", icon}, {left, 226, left + 44, 248}) == nullptr)
+        if (AddChild({"_AOL_Icon", icon}, {left, 226, left + 50, 248}) == nullptr)
             return false;
-        left += 46;
+        left += 52;
     }
     send_icon_ = AddChild({"_AOL_Icon", "Send"}, {8, 256, 88, 282});
     if (send_icon_ == nullptr || !AddChild({"_AOL_Icon", "Info"}, {96, 256, 176, 282}) ||

@@ -1,6 +1,7 @@
 #include "keyword_box.h"
 
 #include "desktop.h"
+#include "layout.h"
 #include "panel_class.h"
 #include "send_instant_message_window.h"
 
@@ -61,11 +62,14 @@ bool BuildKeywordBox(Desktop& desktop, HWND strip, const RECT& place) {
                                    strip, nullptr, instance, nullptr);
     if (combo == nullptr)
         return false;
-    HWND field = ::CreateWindowExA(0, "Edit", "", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 2, 2,
-                                   place.right - place.left - 4, place.bottom - place.top - 4,
-                                   combo, nullptr, instance, nullptr);
+    const int edge = Scaled(2);
+    HWND field =
+        ::CreateWindowExA(0, "Edit", "", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, edge, edge,
+                          place.right - place.left - 2 * edge, place.bottom - place.top - 2 * edge,
+                          combo, nullptr, instance, nullptr);
     if (field == nullptr)
         return false;
+    ::SendMessageA(field, WM_SETFONT, reinterpret_cast<WPARAM>(ControlFont()), FALSE);
     auto* keyword = new KeywordField{desktop, nullptr};
     ::SetWindowLongPtrA(field, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(keyword));
     keyword->edit_proc = reinterpret_cast<WNDPROC>(

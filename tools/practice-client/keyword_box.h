@@ -13,8 +13,9 @@ inline constexpr char kParentalControlsLink[] = "aol://4344:1580.prntcon.1226370
 // screen name behind it.
 inline constexpr char kInstantMessageLink[] = "aol://9293:";
 
-// The toolbar's keyword box: an "_AOL_Combobox" holding an "Edit" field. WM_CHAR 13 in
-// the field opens what it holds (OpenKeyword); a person's Enter does the same.
+// The toolbar's keyword box: an "_AOL_Combobox" holding an "Edit" field, at `place` in
+// the strip's pixels. WM_CHAR 13 in the field opens what it holds (OpenKeyword); a
+// person's Enter does the same.
 bool BuildKeywordBox(Desktop& desktop, HWND strip, const RECT& place);
 
 // What the client does with a keyword or link: writes "keyword" with the field's text as

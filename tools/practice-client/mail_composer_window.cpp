@@ -36,15 +36,16 @@ bool MailComposerWindow::Build(const std::string& subject) {
     const auto& icons = kind_ == Kind::kWriteMail ? kWriteMailIcons : kForwardIcons;
     const int send = kind_ == Kind::kWriteMail ? kWriteMailSendIcon : kForwardSendIcon;
     for (int i = 0; i < 14; ++i) {
-        const int left = 8 + (i % 7) * 56;
-        const int top = 256 + (i / 7) * 30;
-        HWND icon = AddChild({"_AOL_Icon", icons[i]}, {left, top, left + 52, top + 26});
+        // Three rows of five, wide enough for "Address Book".
+        const int left = 8 + (i % 5) * 78;
+        const int top = 256 + (i / 5) * 30;
+        HWND icon = AddChild({"_AOL_Icon", icons[i]}, {left, top, left + 76, top + 26});
         if (icon == nullptr)
             return false;
         if (i + 1 == send)
             send_icon_ = icon;
     }
-    return AddChild({"_AOL_Static", "Send Now"}, {8, 318, 160, 340}) != nullptr;
+    return AddChild({"_AOL_Static", "Send Now"}, {8, 348, 160, 370}) != nullptr;
 }
 
 std::string MailComposerWindow::Recipients() const {

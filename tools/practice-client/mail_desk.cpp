@@ -10,10 +10,10 @@
 namespace lumivex::practice {
 namespace {
 
-constexpr SIZE kComposerSize{416, 380};
+constexpr SIZE kComposerSize{416, 410};
 constexpr SIZE kOpenMailSize{416, 320};
 constexpr SIZE kErrorSize{408, 240};
-constexpr SIZE kMailboxSize{496, 320};
+constexpr SIZE kMailboxSize{512, 320};
 constexpr SIZE kSavedMailSize{416, 270};
 constexpr char kForwardPrefix[] = "Fwd: ";
 
@@ -146,6 +146,7 @@ void MailDesk::OpenRow(const std::string& list, int row, const std::string& text
 
 void MailDesk::Forward(OpenMailWindow& mail) {
     const std::string original = mail.subject();
+    desktop_.transcript().Write("forward_icon", {{"subject", original}});
     desktop_.RunAction("forward-mail", [this, original] {
         const std::string subject = kForwardPrefix + original;
         auto* composer = desktop_.OpenDocumentFirst<MailComposerWindow>(

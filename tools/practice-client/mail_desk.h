@@ -19,10 +19,11 @@ class OpenMailWindow;
 // mail, an "Error" window) come first. The actions "write-mail" and "forward-mail" open
 // their composers through the desktop's faults (now, later, never).
 //
-// Records: "mail_sent" (to, subject, text), "mail_forwarded" (original, to, subject,
-// text), "mail_send_refused" (caption, answer "error" or "ignore"), "mail_opened" (list,
-// row, sender, subject), "mail_deleted" (list, row, text), "mail_delete_refused" (list,
-// row), "closed" (caption) and "close_refused" (caption).
+// Records: "mail_sent" (to, subject, text), "forward_icon" (subject: an open mail's
+// forward icon was clicked), "mail_forwarded" (original, to, subject, text), "mail_send_refused"
+// (caption, answer "error" or "ignore"), "mail_opened" (list, row, sender, subject), "mail_deleted"
+// (list, row, text), "mail_delete_refused" (list, row), "closed" (caption) and "close_refused"
+// (caption).
 class MailDesk {
   public:
     explicit MailDesk(Desktop& desktop) : desktop_(desktop) {}

@@ -1,5 +1,6 @@
 #include "mail_list.h"
 
+#include "layout.h"
 #include "superclass.h"
 
 namespace lumivex::practice {
@@ -26,13 +27,15 @@ bool MailList::Create(HWND parent, const RECT& place, int id, OpenRow open_row) 
     auto* instance = reinterpret_cast<HINSTANCE>(::GetWindowLongPtrA(parent, GWLP_HINSTANCE));
     if (!EnsureMailListClass(instance))
         return false;
+    const RECT scaled = Scaled(place);
     list_ = ::CreateWindowExA(
         0, kClassName, "",
         WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOINTEGRALHEIGHT | LBS_USETABSTOPS,
-        place.left, place.top, place.right - place.left, place.bottom - place.top, parent,
+        scaled.left, scaled.top, scaled.right - scaled.left, scaled.bottom - scaled.top, parent,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
     if (list_ == nullptr)
         return false;
+    ::SendMessageA(list_, WM_SETFONT, reinterpret_cast<WPARAM>(ControlFont()), FALSE);
     open_row_ = std::move(open_row);
     ::SetWindowLongPtrA(list_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     return true;

@@ -37,8 +37,8 @@ bool MailboxWindow::Build() {
             return false;
     }
     for (int i = 0; i < 7; ++i) {
-        const int left = 8 + i * 68;
-        HWND icon = AddChild({"_AOL_Icon", kMailboxIcons[i]}, {left, 256, left + 64, 282});
+        const int left = 8 + i * 70;
+        HWND icon = AddChild({"_AOL_Icon", kMailboxIcons[i]}, {left, 256, left + 68, 282});
         if (icon == nullptr)
             return false;
         if (i + 1 == kMailboxDeleteIcon)

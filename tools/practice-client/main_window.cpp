@@ -1,6 +1,9 @@
 #include "main_window.h"
 
+#include <algorithm>
+
 #include "desktop.h"
+#include "layout.h"
 #include "panel_class.h"
 #include "toolbar.h"
 
@@ -8,7 +11,9 @@ namespace lumivex::practice {
 namespace {
 
 constexpr char kFrameClass[] = "AOL Frame25";
+// At 96 dots per inch (layout.h).
 constexpr int kToolbarHeight = 40;
+constexpr SIZE kFrameSize{1024, 740};
 
 enum MenuId : WORD {
     kExit = 100,
@@ -46,7 +51,7 @@ HMENU BuildMenuBar(HMENU* window_menu) {
 
 }  // namespace
 
-bool MainWindow::Create(HINSTANCE instance) {
+bool MainWindow::Create(HINSTANCE instance, const char** failed_step) {
     WNDCLASSEXA frame_class{};
     frame_class.cbSize = sizeof frame_class;
     if (!::GetClassInfoExA(instance, kFrameClass, &frame_class)) {
@@ -58,19 +63,26 @@ bool MainWindow::Create(HINSTANCE instance) {
         frame_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_APPWORKSPACE + 1);
         frame_class.lpszClassName = kFrameClass;
         if (!::RegisterClassExA(&frame_class) && ::GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
+            *failed_step = "main window class";
             return false;
         }
     }
     if (!EnsurePanelClass(instance, "AOL Toolbar") || !EnsurePanelClass(instance, "_AOL_Toolbar")) {
+        *failed_step = "toolbar classes";
         return false;
     }
     HMENU window_menu = nullptr;
     HMENU menu_bar = BuildMenuBar(&window_menu);
-    frame_ =
-        ::CreateWindowExA(0, kFrameClass, "America Online", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                          0, 0, 1024, 740, nullptr, menu_bar, instance, this);
-    if (frame_ == nullptr)
+    // As large as the screen allows.
+    const SIZE size = Scaled(kFrameSize);
+    frame_ = ::CreateWindowExA(
+        0, kFrameClass, "America Online", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0,
+        std::min<int>(size.cx, ::GetSystemMetrics(SM_CXSCREEN)),
+        std::min<int>(size.cy, ::GetSystemMetrics(SM_CYSCREEN)), nullptr, menu_bar, instance, this);
+    if (frame_ == nullptr) {
+        *failed_step = "main window";
         return false;
+    }
     toolbar_ = ::CreateWindowExA(0, "AOL Toolbar", "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, frame_,
                                  nullptr, instance, nullptr);
     strip_ = ::CreateWindowExA(0, "_AOL_Toolbar", "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, toolbar_,
@@ -80,8 +92,14 @@ bool MainWindow::Create(HINSTANCE instance) {
         ::CreateWindowExA(WS_EX_CLIENTEDGE, "MDICLIENT", nullptr,
                           WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_VSCROLL | WS_HSCROLL, 0, 0,
                           0, 0, frame_, nullptr, instance, &client);
-    if (!toolbar_ || !strip_ || !mdi_client_ || !BuildToolbar(desktop_, strip_))
+    if (!toolbar_ || !strip_ || !mdi_client_) {
+        *failed_step = "toolbar and MDI area";
         return false;
+    }
+    if (!BuildToolbar(desktop_, strip_)) {
+        *failed_step = "toolbar icons";
+        return false;
+    }
     Layout();
     ::ShowWindow(frame_, SW_SHOWNORMAL);
     ::UpdateWindow(frame_);
@@ -91,9 +109,11 @@ bool MainWindow::Create(HINSTANCE instance) {
 void MainWindow::Layout() {
     RECT area;
     ::GetClientRect(frame_, &area);
-    ::MoveWindow(toolbar_, 0, 0, area.right, kToolbarHeight, TRUE);
-    ::MoveWindow(strip_, 2, 2, area.right - 4, kToolbarHeight - 4, TRUE);
-    ::MoveWindow(mdi_client_, 0, kToolbarHeight, area.right, area.bottom - kToolbarHeight, TRUE);
+    const int height = Scaled(kToolbarHeight);
+    const int edge = Scaled(2);
+    ::MoveWindow(toolbar_, 0, 0, area.right, height, TRUE);
+    ::MoveWindow(strip_, edge, edge, area.right - 2 * edge, height - 2 * edge, TRUE);
+    ::MoveWindow(mdi_client_, 0, height, area.right, area.bottom - height, TRUE);
 }
 
 bool MainWindow::OnMenuCommand(WORD id) {

@@ -12,7 +12,8 @@ class MainWindow {
   public:
     explicit MainWindow(Desktop& desktop) : desktop_(desktop) {}
 
-    bool Create(HINSTANCE instance);
+    // False when a step fails, and then *failed_step names it.
+    bool Create(HINSTANCE instance, const char** failed_step);
     HWND frame() const { return frame_; }
     HWND mdi_client() const { return mdi_client_; }
     HWND toolbar_strip() const { return strip_; }

@@ -4,7 +4,7 @@
 
 namespace lumivex::practice {
 
-bool MemberWindow::Build(bool ignored) {
+bool MemberWindow::Build(int check) {
     check_box_ = AddChild({"_AOL_Checkbox", "Ignore Member"}, {8, 8, 208, 30});
     const bool built = check_box_ && AddChild({"_AOL_Static", member_}, {8, 36, 208, 58}) &&
                        AddChild({"_AOL_Glyph", ""}, {216, 8, 264, 56}) &&
@@ -12,7 +12,9 @@ bool MemberWindow::Build(bool ignored) {
                        AddChild({"_AOL_Icon", "Get Profile"}, {136, 66, 256, 92});
     if (!built)
         return false;
-    ::SendMessageA(check_box_, BM_SETCHECK, ignored ? BST_CHECKED : BST_UNCHECKED, 0);
+    if (check == BST_INDETERMINATE)
+        ::SendMessageA(check_box_, BM_SETSTYLE, BS_AUTO3STATE, FALSE);
+    ::SendMessageA(check_box_, BM_SETCHECK, static_cast<WPARAM>(check), 0);
     return true;
 }
 
@@ -22,6 +24,10 @@ bool MemberWindow::OnCommand(HWND control, WORD code) {
     const bool ignored = ::SendMessageA(check_box_, BM_GETCHECK, 0, 0) == BST_CHECKED;
     desktop().SetIgnored(member_, ignored);
     return true;
+}
+
+void MemberWindow::OnClose() {
+    desktop().transcript().Write("closed", {{"caption", Caption()}});
 }
 
 }  // namespace lumivex::practice

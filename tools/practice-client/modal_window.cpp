@@ -1,5 +1,9 @@
 #include "modal_window.h"
 
+#include <string_view>
+
+#include "layout.h"
+#include "message_arrival.h"
 #include "service_windows.h"
 
 namespace lumivex::practice {
@@ -9,11 +13,37 @@ constexpr char kClassName[] = "_AOL_Modal";
 
 }  // namespace
 
+void HoldUntilClosed(HWND window) {
+    MSG message;
+    while (::IsWindow(window)) {
+        // Sent messages are handled inside PeekMessage and the wait; a sent WM_CLOSE can
+        // take the window away without any posted message to wake a GetMessage.
+        while (::IsWindow(window) && ::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (message.message == WM_QUIT) {
+                ::PostQuitMessage(static_cast<int>(message.wParam));
+                return;
+            }
+            DispatchPosted(message);
+        }
+        if (::IsWindow(window))
+            ::MsgWaitForMultipleObjectsEx(0, nullptr, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    }
+}
+
 ModalWindow::~ModalWindow() {
     if (window_ != nullptr) {
         ::SetWindowLongPtrA(window_, GWLP_USERDATA, 0);
         ::DestroyWindow(window_);
     }
+}
+
+ModalWindow* ModalWindow::Of(HWND window) {
+    char class_name[16] = {};
+    if (!::IsWindow(window) || ::GetClassNameA(window, class_name, sizeof class_name) == 0 ||
+        std::string_view(class_name) != kClassName) {
+        return nullptr;
+    }
+    return reinterpret_cast<ModalWindow*>(::GetWindowLongPtrA(window, GWLP_USERDATA));
 }
 
 bool ModalWindow::EnsureClass(HINSTANCE instance) {
@@ -36,9 +66,10 @@ bool ModalWindow::Create(HWND owner, const std::string& caption, SIZE size) {
     auto* instance = reinterpret_cast<HINSTANCE>(::GetWindowLongPtrA(owner, GWLP_HINSTANCE));
     if (!EnsureClass(instance))
         return false;
+    const SIZE scaled = Scaled(size);
     ::CreateWindowExA(WS_EX_DLGMODALFRAME, kClassName, caption.c_str(),
-                      WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 160, 120, size.cx, size.cy,
-                      owner, nullptr, instance, this);
+                      WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, Scaled(160), Scaled(120),
+                      scaled.cx, scaled.cy, owner, nullptr, instance, this);
     return window_ != nullptr;
 }
 

@@ -10,10 +10,10 @@ namespace lumivex::practice {
 class ServiceWindows;
 
 // A modal window of the client: a top-level window of class "_AOL_Modal" owned by the
-// main window, with child controls made like a document window's. It does not hold the
-// client's other windows back, so a sent click that opens one returns at once. WM_CLOSE
-// closes it and writes a "closed" record. The object belongs to the ServiceWindows and
-// goes when its window is destroyed.
+// main window, with child controls made like a document window's. WM_CLOSE closes it and
+// writes a "closed" record. The object belongs to the ServiceWindows and goes when its
+// window is destroyed. Whether the press that opened one waits for it to close is the
+// opener's choice (HoldUntilClosed).
 class ModalWindow {
   public:
     explicit ModalWindow(ServiceWindows& services) : services_(services) {}
@@ -22,6 +22,8 @@ class ModalWindow {
     ModalWindow& operator=(const ModalWindow&) = delete;
 
     static bool EnsureClass(HINSTANCE instance);
+    // The object of a modal window that is still there; nullptr for any other window.
+    static ModalWindow* Of(HWND window);
 
     bool Create(HWND owner, const std::string& caption, SIZE size);
     HWND window() const { return window_; }
@@ -42,5 +44,11 @@ class ModalWindow {
     HWND window_ = nullptr;
     int next_child_id_ = 1000;
 };
+
+// Handles the client's messages until `window` has gone, as the client does while a
+// window of its own waits for the user: the press being handled, the one that opened the
+// window, is answered only afterwards, so a sender of that press waits (until its send
+// bound). A quit message ends the wait early and is put back for the main loop.
+void HoldUntilClosed(HWND window);
 
 }  // namespace lumivex::practice

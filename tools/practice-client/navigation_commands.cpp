@@ -24,6 +24,12 @@ std::optional<std::intptr_t> RunNavigationCommand(Desktop& desktop, const Comman
         desktop.faults().unreachable_recipients.insert(command[1]);
         return 1;
     }
+    if (name == "im-recaption") {
+        if (arguments != 1 || (command[1] != "0" && command[1] != "1"))
+            return 0;
+        desktop.faults().recaption_sent_instant_message = command[1] == "1";
+        return 1;
+    }
     if (name == "message-box")
         return arguments == 1 ? Handle(desktop.ShowClientMessageBox(command[1])) : 0;
     return std::nullopt;

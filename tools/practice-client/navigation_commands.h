@@ -13,6 +13,8 @@ class Desktop;
 // window handle for the commands that open one, otherwise 1; 0 when malformed.
 //
 //   im-unreachable NAME     the client answers a message to NAME with its message box
+//   im-recaption 0|1        after a send the window stays, re-captioned "Instant Message
+//                           To: NAME", instead of closing
 //   message-box TEXT        -> the client's "America Online" message box with this text
 std::optional<std::intptr_t> RunNavigationCommand(Desktop& desktop, const CommandFields& command);
 

@@ -2,11 +2,30 @@
 
 #include <mutex>
 
+#include "layout.h"
+
 namespace lumivex::practice {
 namespace {
 
+constexpr char kFontProperty[] = "LumivexPanelFont";
+
+HFONT PanelFont(HWND window) {
+    const auto font = static_cast<HFONT>(::GetPropA(window, kFontProperty));
+    return font != nullptr ? font : ControlFont();
+}
+
 LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
+        case WM_SETFONT:
+            ::SetPropA(window, kFontProperty, reinterpret_cast<HANDLE>(wparam));
+            if (LOWORD(lparam) != 0)
+                ::InvalidateRect(window, nullptr, TRUE);
+            return 0;
+        case WM_GETFONT:
+            return reinterpret_cast<LRESULT>(PanelFont(window));
+        case WM_NCDESTROY:
+            ::RemovePropA(window, kFontProperty);
+            return ::DefWindowProcA(window, message, wparam, lparam);
         case WM_PAINT: {
             PAINTSTRUCT paint;
             HDC dc = ::BeginPaint(window, &paint);
@@ -17,7 +36,7 @@ LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wparam, LPARAM lpar
             char text[256] = {};
             const int length = ::GetWindowTextA(window, text, sizeof text);
             ::SetBkMode(dc, TRANSPARENT);
-            ::SelectObject(dc, ::GetStockObject(DEFAULT_GUI_FONT));
+            ::SelectObject(dc, PanelFont(window));
             ::DrawTextA(dc, text, length, &area, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
             ::EndPaint(window, &paint);
             return 0;

@@ -10,6 +10,7 @@
 #include "delayed_calls.h"
 #include "desktop.h"
 #include "faults.h"
+#include "message_arrival.h"
 #include "platform/unique_handle.h"
 #include "transcript.h"
 
@@ -57,8 +58,7 @@ int RunMessageLoop(HWND mdi_client) {
     while (::GetMessageA(&message, nullptr, 0, 0) > 0) {
         if (mdi_client != nullptr && ::TranslateMDISysAccel(mdi_client, &message))
             continue;
-        ::TranslateMessage(&message);
-        ::DispatchMessageA(&message);
+        DispatchPosted(message);
     }
     return static_cast<int>(message.wParam);
 }
@@ -66,19 +66,31 @@ int RunMessageLoop(HWND mdi_client) {
 }  // namespace
 
 int RunPracticeClient(const Options& options) {
+    // Laid out for the screen's real density (layout.h), not one the system scales.
+    ::SetProcessDPIAware();
     HINSTANCE instance = ::GetModuleHandleA(nullptr);
     Transcript transcript;
     if (!options.transcript_path.empty() && !transcript.Open(options.transcript_path)) {
         return kNoTranscript;
     }
+    // Every key a pop-up menu gets is written down with how it came.
+    const ArrivalWatch arrivals([&transcript](WPARAM key, const char* arrival) {
+        transcript.Write("menu_key",
+                         {{"key", MenuKeyName(key)}, {"arrived", std::string(arrival)}});
+    });
     Faults faults;
     DelayedCalls delayed;
     Desktop desktop(instance, transcript, faults, delayed);
     ControlChannel control(
         [&](const CommandFields& command) { return RunCommand(desktop, control, command); },
         delayed);
-    if (!desktop.Create() || !control.Create(instance, options.instance))
+    const char* failed_step = "control window";
+    if (!desktop.Create(&failed_step) || !control.Create(instance, options.instance)) {
+        const DWORD error = ::GetLastError();  // before anything else can change it
+        transcript.Write("start_failed",
+                         {{"step", std::string(failed_step)}, {"error", std::int64_t{error}}});
         return kNoWindows;
+    }
 
     if (!options.empty)
         desktop.OpenSample(options.screen_name);

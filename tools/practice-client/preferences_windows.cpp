@@ -22,14 +22,25 @@ WNDPROC check_box_base = nullptr;  // the same check-box class for every dialog
 
 }  // namespace
 
-bool PreferencesWindow::Build() {
+bool PreferencesWindow::Build(unsigned icons_late_ms) {
     int top = 8;
     for (const char* label : {"General", "Mail", "Font", "Marketing"}) {
         if (AddChild({"_AOL_Static", label}, {8, top, 120, top + 24}) == nullptr)
             return false;
         top += 28;
     }
-    top = 8;
+    if (icons_late_ms == 0)
+        return AddIcons();
+    const HWND self = window();
+    desktop().Later(icons_late_ms, [self] {
+        if (auto* preferences = dynamic_cast<PreferencesWindow*>(DocumentWindow::Of(self)))
+            preferences->AddIcons();
+    });
+    return true;
+}
+
+bool PreferencesWindow::AddIcons() {
+    int top = 8;
     for (const char* icon : {"General", "Toolbar", "Mail", "Font", "Marketing"}) {
         HWND made = AddChild({"_AOL_Icon", icon}, {128, top, 248, top + 24});
         if (made == nullptr)
@@ -53,7 +64,18 @@ void PreferencesWindow::OnClose() {
     desktop().transcript().Write("closed", {{"caption", Caption()}});
 }
 
-bool MailPreferencesDialog::Build(const std::string& states) {
+bool MailPreferencesDialog::Build(const std::string& states, unsigned controls_late_ms) {
+    if (controls_late_ms == 0)
+        return AddControls(states);
+    const HWND self = window();
+    services().desktop().Later(controls_late_ms, [self, states] {
+        if (auto* dialog = dynamic_cast<MailPreferencesDialog*>(ModalWindow::Of(self)))
+            dialog->AddControls(states);
+    });
+    return true;
+}
+
+bool MailPreferencesDialog::AddControls(const std::string& states) {
     for (int i = 0; i < 6; ++i) {
         boxes_[i] =
             AddChild({"_AOL_Checkbox", kMailPreferenceTexts[i]}, {8, 8 + 28 * i, 392, 32 + 28 * i});

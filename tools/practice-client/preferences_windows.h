@@ -18,9 +18,11 @@ class PreferencesWindow : public DocumentWindow {
     PreferencesWindow(Desktop& desktop, ServiceWindows& services)
         : DocumentWindow(desktop), services_(services) {}
 
-    bool Build();
+    // The labels at once; the icons too, or `icons_late_ms` later.
+    bool Build(unsigned icons_late_ms = 0);
 
   private:
+    bool AddIcons();
     bool OnCommand(HWND control, WORD code) override;
     void OnClose() override;
 
@@ -37,9 +39,11 @@ class MailPreferencesDialog : public ModalWindow {
   public:
     using ModalWindow::ModalWindow;
 
-    bool Build(const std::string& states);
+    // The boxes and icons at once, or `controls_late_ms` later.
+    bool Build(const std::string& states, unsigned controls_late_ms = 0);
 
   private:
+    bool AddControls(const std::string& states);
     static LRESULT CALLBACK CheckBoxProc(HWND box, UINT message, WPARAM wparam, LPARAM lparam);
     bool OnCommand(HWND control, WORD code) override;
 

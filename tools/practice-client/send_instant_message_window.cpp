@@ -30,9 +30,9 @@ bool SendInstantMessageWindow::Build() {
         return false;
     message_.Attach(message);
     for (const char* label : kFormattingIcons) {
-        if (AddChild({"_AOL_Icon", label}, {left, 158, left + 44, 180}) == nullptr)
+        if (AddChild({"_AOL_Icon", label}, {left, 158, left + 50, 180}) == nullptr)
             return false;
-        left += 48;
+        left += 52;
     }
     send_icon_ = AddChild({"_AOL_Icon", "Send"}, {8, 188, 100, 214});
     return send_icon_ != nullptr &&
@@ -46,6 +46,12 @@ void SendInstantMessageWindow::Send() {
                               {{"to", recipient}, {"text", message_.CurrentLine()}});
     if (client.faults().unreachable_recipients.count(recipient) != 0) {
         client.ShowClientMessageBox(recipient + " is not currently signed on.");
+        return;
+    }
+    if (client.faults().recaption_sent_instant_message && !recipient.starts_with(kSwitchPrefix)) {
+        // The window stays for the conversation, under its new caption.
+        const std::string caption = "Instant Message To: " + recipient;
+        ::SetWindowTextA(window(), caption.c_str());
         return;
     }
     // The window goes before the switch's box shows, as the client has it: in one step.
@@ -62,10 +68,14 @@ bool SendInstantMessageWindow::OnCommand(HWND control, WORD code) {
     return true;
 }
 
+void SendInstantMessageWindow::OnClose() {
+    desktop().transcript().Write("closed", {{"caption", Caption()}});
+}
+
 void OpenSendInstantMessageWindow(Desktop& desktop, const std::string& recipient) {
     desktop.RunAction("im-window", [&desktop, recipient] {
         auto* window =
-            desktop.OpenDocumentFirst<SendInstantMessageWindow>(kCaption, {408, 260}, recipient);
+            desktop.OpenDocumentFirst<SendInstantMessageWindow>(kCaption, {440, 260}, recipient);
         if (window != nullptr && !window->Build())
             desktop.DestroyDocument(window);
     });

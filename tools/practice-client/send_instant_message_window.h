@@ -16,7 +16,9 @@ namespace lumivex::practice {
 //     "NAME is not currently signed on." and the window stays;
 //   - to "$IM_ON" / "$IM_OFF" (with ", NAME" behind for one member), the switches of
 //     instant messages, the window closes and the message box tells the new setting;
-//   - to anyone else the window closes.
+//   - to anyone else the window closes, or, with the fault that says so, stays for the
+//     conversation, captioned "Instant Message To: NAME".
+// WM_CLOSE closes it and writes "closed".
 class SendInstantMessageWindow : public DocumentWindow {
   public:
     SendInstantMessageWindow(Desktop& desktop, std::string recipient)
@@ -36,6 +38,7 @@ class SendInstantMessageWindow : public DocumentWindow {
 
     void Send();
     bool OnCommand(HWND control, WORD code) override;
+    void OnClose() override;
 
     std::string recipient_;
     HWND send_icon_ = nullptr;

@@ -63,7 +63,7 @@ HWND ServiceWindows::InstantMessage(const std::string& caption, const std::strin
     if (IsInstantMessageWindow(found)) {
         window = reinterpret_cast<InstantMessageWindow*>(::GetWindowLongPtrA(found, GWLP_USERDATA));
     } else {
-        window = desktop_.OpenDocumentLast<InstantMessageWindow>(caption, {408, 330});
+        window = desktop_.OpenDocumentLast<InstantMessageWindow>(caption, {440, 330});
         if (window == nullptr || !window->Build()) {
             desktop_.DestroyDocument(window);
             return nullptr;
@@ -136,7 +136,7 @@ void ServiceWindows::OpenPreferences() {
     desktop_.RunAction("preferences", [this] {
         auto* window =
             desktop_.OpenDocumentFirst<PreferencesWindow>("Preferences", {270, 180}, *this);
-        if (window != nullptr && !window->Build())
+        if (window != nullptr && !window->Build(desktop_.faults().BuildLateMs("preferences")))
             desktop_.DestroyDocument(window);
     });
 }
@@ -154,7 +154,8 @@ void ServiceWindows::OpenMailPreferences() {
         mail_preferences_coming_ = false;
         OpenModal<MailPreferencesDialog>(
             "Mail Preferences", {410, 250},
-            mail_preference_states_.empty() ? kStartingMailPreferences : mail_preference_states_);
+            mail_preference_states_.empty() ? kStartingMailPreferences : mail_preference_states_,
+            desktop_.faults().BuildLateMs("mail-preferences"));
     });
 }
 
@@ -173,8 +174,12 @@ void ServiceWindows::OpenParentalAnswer() {
     parental_answer_coming_ = true;
     desktop_.RunAction("parental-answer", [this] {
         parental_answer_coming_ = false;
-        OpenModal<ParentalAnswerWindow>("Parental Controls", {410, 140},
-                                        parental_answer_.value_or(kMasterAnswer));
+        auto* answer = OpenModal<ParentalAnswerWindow>("Parental Controls", {410, 140},
+                                                       parental_answer_.value_or(kMasterAnswer));
+        // The answer waits for the user: the press that asked for it is answered, and a
+        // sender of it goes on, only once the answer has closed.
+        if (answer != nullptr)
+            HoldUntilClosed(answer->window());
     });
 }
 

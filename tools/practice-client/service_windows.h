@@ -20,7 +20,10 @@ class Transcript;
 // and the messenger's buddy list. Windows a command opens go to the end of the child
 // order; windows the client opens itself come first. The actions "profile-lookup",
 // "profile-answer", "preferences", "mail-preferences", "parental-controls" and
-// "parental-answer" open their windows through the desktop's faults (now, later, never).
+// "parental-answer" open their windows through the desktop's faults (now, later, never;
+// "preferences" and "mail-preferences" also with their last controls late). The
+// parental-controls answer waits for the user: the click that opened it is answered
+// once it has closed.
 class ServiceWindows {
   public:
     explicit ServiceWindows(Desktop& desktop) : desktop_(desktop) {}

@@ -1,10 +1,13 @@
 #include "toolbar.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "desktop.h"
 #include "keyword_box.h"
+#include "layout.h"
+#include "message_arrival.h"
 #include "panel_class.h"
 
 namespace lumivex::practice {
@@ -13,8 +16,11 @@ namespace {
 constexpr const char* kIconLabels[] = {"Read",     "Write",  "Mail Center", "Print",
                                        "My Files", "My AOL", "Favorites",   "Internet",
                                        "Channels", "People", "Quotes",      "Perks"};
-constexpr int kIconWidth = 58;
+// At 96 dots per inch (layout.h); an icon is as wide as its caption needs.
+constexpr int kNarrowestIcon = 40;
+constexpr int kIconPadding = 6;  // on either side of the caption
 constexpr int kIconHeight = 32;
+constexpr int kKeywordBoxWidth = 200;
 constexpr int kFirstIconId = 2000;
 constexpr UINT kFirstEntryId = 3000;
 
@@ -108,6 +114,8 @@ void ShowIconMenu(Desktop& desktop, HWND icon_window, int icon) {
     if (id < kFirstEntryId || id - kFirstEntryId >= chosen.size())
         return;  // closed without a choice
     const MenuEntry& entry = *chosen[id - kFirstEntryId];
+    // Chosen by the keys (each written as "menu_key"), not by the click being handled.
+    const WithoutArrival chosen_by_keys;
     desktop.transcript().Write("toolbar_menu",
                                {{"icon", std::int64_t{icon}}, {"entry", std::string(entry.text)}});
     if (entry.open != nullptr)
@@ -155,16 +163,21 @@ bool BuildToolbar(Desktop& desktop, HWND strip) {
     auto* instance = reinterpret_cast<HINSTANCE>(::GetWindowLongPtrA(strip, GWLP_HINSTANCE));
     if (!EnsurePanelClass(instance, "_AOL_Icon"))
         return false;
-    int left = 2;
+    int left = Scaled(2);
     for (std::size_t i = 0; i < std::size(kIconLabels); ++i) {
+        const int width =
+            std::max(Scaled(kNarrowestIcon), TextWidth(kIconLabels[i]) + 2 * Scaled(kIconPadding));
         HWND icon = ::CreateWindowExA(0, "_AOL_Icon", kIconLabels[i], WS_CHILD | WS_VISIBLE, left,
-                                      2, kIconWidth, kIconHeight, strip,
+                                      Scaled(2), width, Scaled(kIconHeight), strip,
                                       reinterpret_cast<HMENU>(kFirstIconId + i), instance, nullptr);
         if (icon == nullptr)
             return false;
-        left += kIconWidth + 2;
+        left += width + Scaled(2);
     }
-    if (!BuildKeywordBox(desktop, strip, {left + 8, 6, left + 8 + 220, 6 + 24}))
+    const int keyword_left = left + Scaled(8);
+    if (!BuildKeywordBox(
+            desktop, strip,
+            {keyword_left, Scaled(6), keyword_left + Scaled(kKeywordBoxWidth), Scaled(6 + 24)}))
         return false;
     auto* toolbar = new Toolbar{desktop, nullptr};
     ::SetWindowLongPtrA(strip, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(toolbar));

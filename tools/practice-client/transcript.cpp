@@ -2,6 +2,10 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
+#include "message_arrival.h"
+
 namespace lumivex::practice {
 
 bool Transcript::Open(const std::string& path) {
@@ -17,6 +21,14 @@ bool Transcript::Open(const std::string& path) {
 
 void Transcript::Write(std::string_view event, std::vector<JsonField> fields) {
     fields.insert(fields.begin(), {{"seq", ++sequence_}, {"event", std::string(event)}});
+    const bool names_arrival =
+        std::any_of(fields.begin(), fields.end(),
+                    [](const JsonField& field) { return field.key == "arrived"; });
+    if (!names_arrival) {
+        if (const auto arrival = CurrentArrival())
+            fields.push_back({"arrived", *arrival});
+    }
+    fields.push_back({"ms", static_cast<std::int64_t>(::GetTickCount64() - start_ms_)});
     if (!file_)
         return;
     const std::string line = JsonObject(fields) + "\n";

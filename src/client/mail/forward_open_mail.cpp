@@ -58,8 +58,16 @@ Waited<ForwardEnd> ForwardOpenMail(std::string_view recipients, std::string_view
     WindowHandle error_window = nullptr;
     WindowHandle current = composer.window;
     while (error_window == nullptr && current != nullptr) {
-        if (deadline.expired())
-            return Unfinished();
+        if (deadline.expired()) {
+            // The limit may have run out in the wait right after the press that sent
+            // the mail: one more look, without a press, tells how it ended.
+            PumpMessages();
+            error_window = LocateErrorWindow();
+            current = LocateMailSendNow();
+            if (error_window == nullptr && current != nullptr)
+                return Unfinished();
+            break;
+        }
         PumpMessages();
         error_window = LocateErrorWindow();
         current = LocateMailSendNow();

@@ -1,5 +1,6 @@
 #include "client/mail/send_instant_message.h"
 
+#include "chatlink/captions.h"
 #include "chatlink/client_tree.h"
 #include "client/mail/client_classes.h"
 #include "client/mail/operation_deadline.h"
@@ -58,14 +59,16 @@ Completion SendInstantMessage(std::string_view screen_name, std::string_view mes
     SendSetText(field, message);
     SentClick(send_icon);
 
-    // The wait follows the window that was pressed: another window of the same caption
-    // (one that was open before) must not keep it waiting.
+    // The wait ends when the client answers with its box, or when the pressed window is
+    // no instant-message window any more: closed, or captioned otherwise once the
+    // message went. Only the pressed window counts: another one of the same caption,
+    // open before, must not keep the wait going.
     const WindowHandle pressed = window;
     WindowHandle box = nullptr;
     const Completion answered = PumpUntil(
         [&] {
             box = ClientMessageBox();
-            window = WindowExists(pressed) ? pressed : nullptr;
+            window = ReadWindowCaption(pressed) == kSendInstantMessageCaption ? pressed : nullptr;
             return box != nullptr || window == nullptr;
         },
         RemainingLimit(deadline));

@@ -12,11 +12,12 @@ inline constexpr std::string_view kSendInstantMessageCaption = "Send Instant Mes
 // the keyword box, waits for the "Send Instant Message" window (the first of that
 // caption) with its message field (first "RICHCNTL") and send icon (ninth "_AOL_Icon"),
 // types the message, presses the icon (sent click), and waits until the client either
-// closes that window (sent) or shows its "America Online" message box; a box gets Space
-// on its first button and the window, if still there, is asked to close. The limit bounds
-// the two waits together. kTimedOut: a wait ran out (a window this call opened is
-// asked to close), or no keyword box took the link. Nothing tells whether the message
-// went out.
+// shows its "America Online" message box or the pressed window is no "Send Instant
+// Message" window any more (closed, or captioned otherwise: the message went); a box
+// gets Space on its first button and the pressed window, if it still has that caption,
+// is asked to close. The limit bounds the two waits together. kTimedOut: a wait ran out
+// (a window this call opened is asked to close), or no keyword box took the link.
+// Nothing tells whether the message went out.
 Completion SendInstantMessage(std::string_view screen_name, std::string_view message,
                               WaitLimit limit = {});
 

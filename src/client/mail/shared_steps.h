@@ -17,7 +17,9 @@ enum class VirtualKey : std::uintptr_t {
 
 // The Nth child (counted from 1) of `parent` of the class: N chained lookups, the first
 // for the first child of the class, each further one for the next child of the class
-// after the window found before. nullptr when there are fewer than N, or N < 1.
+// after the window found before. nullptr when there are fewer than N, or N < 1: the
+// chain stops at the first lookup that finds nothing, where a lookup "after nothing"
+// would start again at the first child and hand out a wrong control as the Nth.
 WindowHandle NthChild(WindowHandle parent, const char* class_name, int n);
 
 // The four ways of pressing a control. Mouse messages carry wParam 0, key messages the

@@ -7,9 +7,10 @@ namespace lumivex {
 // Commands of the client's menu bar, run without opening a menu: the main window is sent
 // the WM_COMMAND (wParam the item's command identifier, lParam 0) that choosing the item
 // would send. The send returns when the client has handled the command, or when the send
-// bound has passed (a command that opens a modal window in the client). Menus can only be
-// read inside the program that owns them: from another program the menu bar reads as
-// empty and nothing is sent.
+// bound has passed (a command that opens a modal window in the client). The menus are
+// read with the window system's menu calls; under Wine these see only the menus of the
+// calling program, so from another program the menu bar reads as empty there and
+// nothing is sent (on Windows the client's menus can be read from outside).
 
 // The item at `item_position` of the drop-down menu at `menu_position` (both from 0).
 // Returns whether a command was sent and handled. A position without a plain item (no

@@ -13,6 +13,7 @@
 #include "platform/message_pump.h"
 #include "platform/window_lookup.h"
 #include "support/practice_client_fixture.h"
+#include "support/wait_bounds.h"
 
 namespace lumivex {
 namespace {
@@ -64,6 +65,31 @@ TEST_F(ForwardingMail, SentWithTheSubjectAsProposedOrWithoutItsPrefix) {
     }
     // One press each; the next pass found the composer gone.
     EXPECT_EQ(waits, (std::vector<int>{1, 1, 1, 1}));
+    // The forward and send icons are pressed with sent clicks, the open mail is closed
+    // with a posted close.
+    const std::vector<std::string> once = {"forward_icon sent", "mail_forwarded sent",
+                                           "closed posted"};
+    std::vector<std::string> twice = once;
+    twice.insert(twice.end(), once.begin(), once.end());
+    EXPECT_EQ(client().Arrivals({"forward_icon", "mail_forwarded", "closed"}), twice);
+}
+
+TEST_F(ForwardingMail, ALimitRunningOutRightAfterTheSendingPressStillEndsAsSent) {
+    // The press sends the mail; the limit runs out in the wait that follows it. The
+    // composer is gone all the same: the mail went, and the open mail is closed.
+    const WindowHandle mail = test_support::OpenReceivedMail(client(), "Bob", "Hi", "Hello");
+    const SecondsWait long_wait = [this](int seconds) {
+        waits.push_back(seconds);
+        PumpUntil([] { return false; }, WaitLimit{std::chrono::milliseconds(3000)});
+    };
+    const auto forwarded = ForwardOpenMail("Ann", "text", false, long_wait,
+                                           WaitLimit{std::chrono::milliseconds(2000)});
+    EXPECT_EQ(forwarded.value, ForwardEnd::kSent);
+    EXPECT_FALSE(forwarded.timed_out());
+    EXPECT_EQ(waits, std::vector<int>{1});
+    EXPECT_EQ(client().Records("mail_forwarded").size(), 1u);
+    EXPECT_EQ(PumpUntil([&] { return !WindowExists(mail); }, WaitLimit{std::chrono::seconds(5)}),
+              Completion::kCompleted);
 }
 
 TEST_F(ForwardingMail, AnErrorWindowEndsTheSendLoopAndLeavesEverythingOpen) {
@@ -78,23 +104,25 @@ TEST_F(ForwardingMail, AnErrorWindowEndsTheSendLoopAndLeavesEverythingOpen) {
     EXPECT_NE(LocateMailSendNow(), nullptr);
     EXPECT_TRUE(WindowExists(mail));
     EXPECT_TRUE(client().Records("closed").empty());
+    EXPECT_EQ(client().Arrivals({"forward_icon", "mail_send_refused"}),
+              (std::vector<std::string>{"forward_icon sent", "mail_send_refused sent",
+                                        "mail_send_refused sent"}));
 }
 
 TEST_F(ForwardingMail, BoundedWhenTheComposerNeverGoesOrNeverOpens) {
     const WindowHandle mail = test_support::OpenReceivedMail(client(), "Bob", "Hi", "Hello");
     test_support::MailCommand(client(), {"mail-send-answer", "ignore"});
-    auto forwarded = ForwardOpenMail("Ann", "text", false, NotingWait(),
-                                     WaitLimit{std::chrono::milliseconds(300)});
+    auto forwarded =
+        ForwardOpenMail("Ann", "text", false, NotingWait(), test_support::kLaterWaitLimit);
     EXPECT_TRUE(forwarded.timed_out());
     EXPECT_EQ(forwarded.value, ForwardEnd::kUnfinished);
-    EXPECT_GE(client().Records("mail_send_refused").size(), 2u);
+    EXPECT_GE(client().Records("mail_send_refused").size(), 2u);  // sent: all taken
     EXPECT_TRUE(WindowExists(mail));
     client().CloseWindow("Fwd: Hi");
 
     client().NeverOpen("forward-mail");
     waits.clear();
-    forwarded = ForwardOpenMail("Ann", "text", false, NotingWait(),
-                                WaitLimit{std::chrono::milliseconds(300)});
+    forwarded = ForwardOpenMail("Ann", "text", false, NotingWait(), test_support::kShortLimit);
     EXPECT_TRUE(forwarded.timed_out());
     EXPECT_EQ(forwarded.value, ForwardEnd::kUnfinished);
     EXPECT_TRUE(waits.empty());

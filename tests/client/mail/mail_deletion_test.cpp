@@ -32,6 +32,9 @@ TEST_F(MailDeletion, TheSelectedRowGoesFromEitherList) {
     EXPECT_EQ(ReadSavedMailSubject(0), "d");
     EXPECT_EQ(test_support::FieldOfRecords(client(), "mail_deleted", "list"),
               (Texts{"1", "saved"}));
+    // The delete icons get sent clicks: the row has gone when the call returns.
+    EXPECT_EQ(client().Arrivals({"mail_deleted"}),
+              (Texts{"mail_deleted sent", "mail_deleted sent"}));
 }
 
 TEST_F(MailDeletion, ARefusedDeleteIsReported) {
@@ -41,6 +44,8 @@ TEST_F(MailDeletion, ARefusedDeleteIsReported) {
     EXPECT_EQ(CountMail(1), 1);
     EXPECT_EQ(client().Records("mail_delete_refused").size(), 1u);
     EXPECT_TRUE(DeleteMail(0));  // the next press is taken
+    EXPECT_EQ(client().Arrivals({"mail_deleted", "mail_delete_refused"}),
+              (Texts{"mail_delete_refused sent", "mail_deleted sent"}));
 }
 
 TEST(MailDeletionWithoutClient, NothingToDelete) {

@@ -7,19 +7,20 @@
 #include <vector>
 
 #include "support/practice_client_fixture.h"
+#include "support/wait_bounds.h"
 
 namespace lumivex {
 namespace {
 
 using std::chrono::milliseconds;
-using std::chrono::steady_clock;
+using test_support::kAtOnce;
+using test_support::kGiveUpMargin;
+using test_support::kLaterWaitLimit;
+using test_support::kLongLimit;
+using test_support::kShortLimit;
 using test_support::PracticeClientTest;
+using test_support::Stopwatch;
 using test_support::TranscriptRecord;
-
-constexpr WaitLimit kShortLimit{milliseconds(300)};
-// What a timed-out call may take beyond its limit (its last look and the closes, on a
-// loaded machine), far below the default limit of 30 seconds.
-constexpr milliseconds kSlack{2000};
 
 class MailPreferences : public PracticeClientTest {
   protected:
@@ -54,16 +55,26 @@ TEST_F(MailPreferences, ClearsOneSetsTwoClearsSixAndConfirms) {
         ASSERT_TRUE(client().Reset());
         client().SignOn("Me");
         ASSERT_EQ(client().Command({"mail-preferences", c.before}), 1);
-        const auto start = steady_clock::now();
+        const Stopwatch stopwatch;
         EXPECT_EQ(SetMailPreferences(), Completion::kCompleted);
         // The dialog came at the first press, and the second still passed.
-        EXPECT_GE(steady_clock::now() - start, milliseconds(950));
+        EXPECT_GE(stopwatch.Elapsed(), milliseconds(950));
         EXPECT_EQ(client().Records("mail_icon").size(), 1u);
         EXPECT_EQ(ChecksSet(), (std::vector<std::string>{"1:0", "2:-1", "6:0"}));
         const auto confirmed = client().Records("mail_preferences");
         ASSERT_EQ(confirmed.size(), 1u);
         EXPECT_EQ(confirmed[0].Field("states"), c.after);
         EXPECT_TRUE(PreferencesClosed());
+        // The menu's click and keys and the closes are posted; the presses of the
+        // preferences and the check boxes' states are sent. (The dialog closes itself
+        // after its confirm icon, with a close of its own.)
+        EXPECT_EQ(client().Arrivals({"toolbar_icon", "menu_key", "mail_icon", "check_set",
+                                     "mail_preferences", "closed"}),
+                  (std::vector<std::string>{
+                      "toolbar_icon posted", "menu_key Down posted", "menu_key Down posted",
+                      "menu_key Down posted", "menu_key Enter posted", "mail_icon sent",
+                      "check_set sent", "check_set sent", "check_set sent", "mail_preferences sent",
+                      "closed posted", "closed posted"}));
     }
 }
 
@@ -74,14 +85,31 @@ TEST_F(MailPreferences, MailIconPressedOnceASecondUntilTheDialogShows) {
     EXPECT_EQ(client().Records("mail_preferences").size(), 1u);
 }
 
+// A busy client shows a window before it has made all its controls: the operation waits
+// for the controls it presses instead of pressing nothing until its limit.
+TEST_F(MailPreferences, WindowsShownBeforeTheirControlsAreWaitedFor) {
+    for (const char* action : {"preferences", "mail-preferences"}) {
+        ASSERT_TRUE(client().Reset());
+        client().SignOn("Me");
+        ASSERT_EQ(client().Command({"build-late", action, "1500"}), 1);
+        EXPECT_EQ(SetMailPreferences(WaitLimit{std::chrono::seconds(15)}), Completion::kCompleted)
+            << action;
+        EXPECT_EQ(client().Records("mail_icon").size(), 1u) << action;
+        EXPECT_EQ(ChecksSet(), (std::vector<std::string>{"1:0", "2:-1", "6:0"})) << action;
+        EXPECT_EQ(client().Records("mail_preferences").size(), 1u) << action;
+    }
+}
+
 TEST_F(MailPreferences, EachWaitTimesOutWithinTheLimit) {
     for (const char* action : {"preferences", "mail-preferences"}) {
         ASSERT_TRUE(client().Reset());
         client().SignOn("Me");
         ASSERT_TRUE(client().NeverOpen(action));
-        const auto start = steady_clock::now();
-        EXPECT_EQ(SetMailPreferences(kShortLimit), Completion::kTimedOut) << action;
-        EXPECT_LT(steady_clock::now() - start, kShortLimit.duration + kSlack) << action;
+        const WaitLimit limit =
+            std::string(action) == "mail-preferences" ? kLaterWaitLimit : kShortLimit;
+        const Stopwatch stopwatch;
+        EXPECT_EQ(SetMailPreferences(limit), Completion::kTimedOut) << action;
+        EXPECT_LT(stopwatch.Elapsed(), limit.duration + kGiveUpMargin) << action;
         EXPECT_TRUE(client().Records("check_set").empty());
         if (std::string(action) == "mail-preferences") {
             EXPECT_GE(client().Records("mail_icon").size(), 1u);
@@ -106,9 +134,9 @@ TEST_F(MailPreferences, PreferencesWithoutAllFourLabelsAreNotTaken) {
 }
 
 TEST(MailPreferencesWithoutClient, TimesOutAtOnce) {
-    const auto start = steady_clock::now();
-    EXPECT_EQ(SetMailPreferences(kShortLimit), Completion::kTimedOut);
-    EXPECT_LT(steady_clock::now() - start, kShortLimit.duration + kSlack);
+    const Stopwatch stopwatch;
+    EXPECT_EQ(SetMailPreferences(kLongLimit), Completion::kTimedOut);
+    EXPECT_LT(stopwatch.Elapsed(), kAtOnce);
 }
 
 }  // namespace

@@ -93,6 +93,7 @@ TEST_F(MailSweeps, SendersMatchInAnyCaseButDuplicatesOnlyExactly) {
     EXPECT_EQ(ReadMailSender(0), "Ann");
     // Each deletion took the row that had moved up to the same number.
     EXPECT_EQ(DeletedRows(), (Texts{"0", "0", "0", "1"}));
+    EXPECT_EQ(client().Arrivals({"mail_deleted"}), Texts(4, "mail_deleted sent"));
 }
 
 TEST_F(MailSweeps, KeepOnlyMailFromEndsAtTheFirstEmptySender) {
@@ -140,8 +141,8 @@ TEST_F(MailSweeps, ARefusedDeleteStopsTheSweepAfterAFewPresses) {
     EXPECT_EQ(report.value.stop, SweepStop::kDeleteRefused);
     EXPECT_EQ(report.value.stop_row, 1);
     EXPECT_EQ(report.value.deleted, 0);
-    EXPECT_EQ(client().Records("mail_delete_refused").size(),
-              static_cast<std::size_t>(kDeleteAttempts));
+    EXPECT_EQ(client().Arrivals({"mail_delete_refused"}),
+              Texts(static_cast<std::size_t>(kDeleteAttempts), "mail_delete_refused sent"));
 
     report = DeleteDuplicateMail(progress.window(), true);
     EXPECT_EQ(report.value.stop, SweepStop::kDeleteRefused);

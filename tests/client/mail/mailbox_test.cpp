@@ -86,6 +86,9 @@ TEST_F(Mailbox, OpeningARowSelectsItAndPressesEnter) {
     EXPECT_EQ(opened[0].Field("subject"), "second");
     EXPECT_EQ(opened[1].Field("subject"), "sent one");
     EXPECT_NE(LocateOpenMail(), nullptr);
+    // Enter is a posted key press: the client opens the row after the call returned.
+    EXPECT_EQ(client().Arrivals({"mail_opened"}),
+              (std::vector<std::string>{"mail_opened posted", "mail_opened posted"}));
 }
 
 TEST(MailboxWithoutClient, NothingCountedReadOrOpened) {

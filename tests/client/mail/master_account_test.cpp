@@ -7,19 +7,20 @@
 
 #include "client/mail/master_account_lines.h"
 #include "support/practice_client_fixture.h"
+#include "support/wait_bounds.h"
 
 namespace lumivex {
 namespace {
 
 using std::chrono::milliseconds;
-using std::chrono::steady_clock;
+using test_support::kAtOnce;
+using test_support::kGiveUpMargin;
+using test_support::kLaterWaitLimit;
+using test_support::kLongLimit;
+using test_support::kShortLimit;
 using test_support::PracticeClientTest;
+using test_support::Stopwatch;
 using test_support::TranscriptRecord;
-
-constexpr WaitLimit kShortLimit{milliseconds(300)};
-// What a timed-out call may take beyond its limit (its last look and the closes, on a
-// loaded machine), far below the default limit of 30 seconds.
-constexpr milliseconds kSlack{2000};
 
 class MasterAccount : public PracticeClientTest {
   protected:
@@ -70,6 +71,12 @@ TEST_F(MasterAccount, AnswerTextDecidesAndTheRoomIsTold) {
         EXPECT_EQ(client().Records("parental_icon").size(), 1u) << label;
         // The answer window and the parental-controls window, both so captioned.
         EXPECT_EQ(ClosedRecords("Parental Controls", 2), 2) << label;
+        // The link's Enter and the chat line are sent; the icon's click and the closes are
+        // posted (the answer holds a sent click until it closes).
+        EXPECT_EQ(client().Arrivals({"keyword", "parental_icon", "chat", "closed"}),
+                  (std::vector<std::string>{"keyword sent", "parental_icon posted", "chat sent",
+                                            "closed posted", "closed posted"}))
+            << label;
     }
 }
 
@@ -88,6 +95,8 @@ TEST_F(MasterAccount, IconPressedAboutOnceASecondUntilTheAnswerShows) {
     EXPECT_FALSE(answer.timed_out());
     EXPECT_TRUE(answer.value);
     EXPECT_GE(client().Records("parental_icon").size(), 2u);
+    for (const std::string& arrival : client().Arrivals({"parental_icon"}))
+        EXPECT_EQ(arrival, "parental_icon posted");
 }
 
 TEST_F(MasterAccount, EachWaitTimesOutWithinTheLimit) {
@@ -95,20 +104,21 @@ TEST_F(MasterAccount, EachWaitTimesOutWithinTheLimit) {
     const struct {
         const char* fault;
         const char* argument;
+        WaitLimit limit;
     } cases[] = {
-        {"never-open", "parental-controls"},
-        {"never-open", "parental-answer"},
-        {"parental-answer", ""},
+        {"never-open", "parental-controls", kShortLimit},
+        {"never-open", "parental-answer", kLaterWaitLimit},
+        {"parental-answer", "", kLaterWaitLimit},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(client().Reset());
         client().SignOn("Me");
         client().OpenRoom("Town Square", {"Me"});
         ASSERT_EQ(client().Command({c.fault, c.argument}), 1);
-        const auto start = steady_clock::now();
-        const auto answer = TestMasterAccount(kShortLimit);
+        const Stopwatch stopwatch;
+        const auto answer = TestMasterAccount(c.limit);
         const std::string label = std::string(c.fault) + " " + c.argument;
-        EXPECT_LT(steady_clock::now() - start, kShortLimit.duration + kSlack) << label;
+        EXPECT_LT(stopwatch.Elapsed(), c.limit.duration + kGiveUpMargin) << label;
         EXPECT_TRUE(answer.timed_out()) << label;
         EXPECT_FALSE(answer.value);
         EXPECT_TRUE(client().Records("chat").empty()) << label;  // no answer, no line
@@ -119,10 +129,10 @@ TEST_F(MasterAccount, EachWaitTimesOutWithinTheLimit) {
     }
 }
 
-TEST(MasterAccountWithoutClient, TimesOutWithinTheLimit) {
-    const auto start = steady_clock::now();
-    const auto answer = TestMasterAccount(kShortLimit);
-    EXPECT_LT(steady_clock::now() - start, kShortLimit.duration + kSlack);
+TEST(MasterAccountWithoutClient, TimesOutAtOnce) {
+    const Stopwatch stopwatch;
+    const auto answer = TestMasterAccount(kLongLimit);
+    EXPECT_LT(stopwatch.Elapsed(), kAtOnce);
     EXPECT_TRUE(answer.timed_out());
     EXPECT_FALSE(answer.value);
 }

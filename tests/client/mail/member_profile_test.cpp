@@ -7,19 +7,19 @@
 #include <string>
 
 #include "support/practice_client_fixture.h"
+#include "support/wait_bounds.h"
 
 namespace lumivex {
 namespace {
 
-using std::chrono::milliseconds;
-using std::chrono::steady_clock;
+using test_support::kAtOnce;
+using test_support::kGiveUpMargin;
+using test_support::kLaterWaitLimit;
+using test_support::kLongLimit;
+using test_support::kShortLimit;
 using test_support::PracticeClientTest;
+using test_support::Stopwatch;
 using test_support::TranscriptRecord;
-
-constexpr WaitLimit kShortLimit{milliseconds(300)};
-// What a timed-out call may take beyond its limit (its last look and the closes, on a
-// loaded machine), far below the default limit of 30 seconds.
-constexpr milliseconds kSlack{2000};
 
 class MemberProfile : public PracticeClientTest {
   protected:
@@ -73,6 +73,21 @@ TEST_F(MemberProfile, ProfileTextOrNoProfileAndNothingLeftOpen) {
         } else {
             EXPECT_TRUE(ClosedRecord("Member Profile")) << c.name;
         }
+        // The menu's click and keys are posted, the look-up icon and the box's Space are
+        // sent, the closes posted.
+        std::vector<std::string> expected = {"toolbar_icon posted", "menu_key Up posted",
+                                             "menu_key Up posted", "menu_key Enter posted",
+                                             "profile_lookup sent"};
+        if (c.message_box) {
+            expected.push_back("message_box_answered sent");
+        } else {
+            expected.push_back("closed posted");  // the profile
+        }
+        expected.push_back("closed posted");  // the look-up window
+        EXPECT_EQ(client().Arrivals({"toolbar_icon", "menu_key", "profile_lookup",
+                                     "message_box_answered", "closed"}),
+                  expected)
+            << c.name;
     }
 }
 
@@ -93,9 +108,11 @@ TEST_F(MemberProfile, EachWaitTimesOutWithinTheLimit) {
         ASSERT_TRUE(client().Reset());
         client().SignOn("Me");
         ASSERT_TRUE(client().NeverOpen(action));
-        const auto start = steady_clock::now();
-        const auto profile = ReadMemberProfile("Bob", kShortLimit);
-        EXPECT_LT(steady_clock::now() - start, kShortLimit.duration + kSlack) << action;
+        const WaitLimit limit =
+            std::string(action) == "profile-answer" ? kLaterWaitLimit : kShortLimit;
+        const Stopwatch stopwatch;
+        const auto profile = ReadMemberProfile("Bob", limit);
+        EXPECT_LT(stopwatch.Elapsed(), limit.duration + kGiveUpMargin) << action;
         EXPECT_TRUE(profile.timed_out()) << action;
         EXPECT_EQ(profile.value, "");
         if (std::string(action) == "profile-answer") {
@@ -106,9 +123,9 @@ TEST_F(MemberProfile, EachWaitTimesOutWithinTheLimit) {
 }
 
 TEST(MemberProfileWithoutClient, TimesOutAtOnce) {
-    const auto start = steady_clock::now();
-    const auto profile = ReadMemberProfile("Bob", kShortLimit);
-    EXPECT_LT(steady_clock::now() - start, kShortLimit.duration + kSlack);
+    const Stopwatch stopwatch;
+    const auto profile = ReadMemberProfile("Bob", kLongLimit);
+    EXPECT_LT(stopwatch.Elapsed(), kAtOnce);
     EXPECT_TRUE(profile.timed_out());
     EXPECT_EQ(profile.value, "");
 }

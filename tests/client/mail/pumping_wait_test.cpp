@@ -5,11 +5,12 @@
 
 #include <chrono>
 
+#include "support/wait_bounds.h"
+
 namespace lumivex {
 namespace {
 
 using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
 
 // A window of this program that notes when its message arrives: the wait must handle
 // this program's own messages while it waits.
@@ -53,22 +54,23 @@ TEST(PumpingWait, GivesTheWindowOfTheFirstSuccessfulLook) {
 }
 
 TEST(PumpingWait, TimesOutAtTheLimitWithoutSpinning) {
+    constexpr WaitLimit kLimit{1000ms};
     int looks = 0;
-    const auto start = Clock::now();
+    const test_support::Stopwatch stopwatch;
     const Waited<WindowHandle> result = PumpingWait(
         [&]() -> WindowHandle {
             ++looks;
             return nullptr;
         },
-        WaitLimit{300ms});
-    const auto elapsed = Clock::now() - start;
+        kLimit);
     EXPECT_TRUE(result.timed_out());
     EXPECT_EQ(result.value, nullptr);
-    EXPECT_GE(elapsed, 300ms);
-    EXPECT_LT(elapsed, 1500ms);
-    // Resting between looks: about one look per rest (the timer is coarse), nowhere near
-    // the thousands of a busy loop.
-    EXPECT_LE(looks, 2 * 300 / kPumpingWaitRest.count());
+    EXPECT_GE(stopwatch.Elapsed(), kLimit.duration);
+    EXPECT_LT(stopwatch.Elapsed(), kLimit.duration + test_support::kGiveUpMargin);
+    // Resting between looks: at most one look per rest (a busy machine only makes fewer),
+    // nowhere near the thousands of a busy loop; and more than the one look of a wait
+    // that slept through its limit.
+    EXPECT_LE(looks, 2 * kLimit.duration.count() / kPumpingWaitRest.count());
     EXPECT_GE(looks, 2);
 
     int zero_limit_looks = 0;

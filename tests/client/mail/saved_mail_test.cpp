@@ -42,6 +42,7 @@ TEST_F(SavedMail, CountedListedReadAndOpened) {
     ASSERT_TRUE(opened);
     EXPECT_EQ(opened->Field("list"), "saved");
     EXPECT_EQ(opened->Field("sender"), "Bob");
+    EXPECT_EQ(opened->Field("arrived"), "posted");  // Enter is a posted key press
 }
 
 TEST(SavedMailWithoutClient, AnEmptyList) {

@@ -10,6 +10,7 @@
 #include "client/mail/mail_windows.h"
 #include "client/mail/shared_steps.h"
 #include "support/practice_client_fixture.h"
+#include "support/wait_bounds.h"
 #include "util/window_text.h"
 
 namespace lumivex {
@@ -51,6 +52,10 @@ TEST_F(SendingNewMail, TheToolbarsWriteMailWindowIsFilledAndSent) {
     EXPECT_EQ(waits, (std::vector<int>{0, 0}));
     EXPECT_EQ(test_support::FieldOfRecords(client(), "toolbar_icon", "icon"),
               (std::vector<std::string>{"2", "2"}));
+    // The toolbar's click is posted, the send icon's sent.
+    EXPECT_EQ(client().Arrivals({"toolbar_icon", "mail_sent"}),
+              (std::vector<std::string>{"toolbar_icon posted", "mail_sent sent",
+                                        "toolbar_icon posted", "mail_sent sent"}));
 }
 
 TEST_F(SendingNewMail, OnlyAComposerWithAFourteenthIconEndsTheWait) {
@@ -77,12 +82,12 @@ TEST_F(SendingNewMail, OnlyAComposerWithAFourteenthIconEndsTheWait) {
 }
 
 TEST(SendingNewMailWithoutClient, NoToolbarNoWait) {
-    const auto started = std::chrono::steady_clock::now();
+    const test_support::Stopwatch stopwatch;
     const auto sent = SendNewMail(
-        "Bob", "Hi", "Hello", [](int) {}, kShortLimit);
+        "Bob", "Hi", "Hello", [](int) {}, test_support::kLongLimit);
     EXPECT_TRUE(sent.timed_out());
     EXPECT_FALSE(sent.value);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(250));
+    EXPECT_LT(stopwatch.Elapsed(), test_support::kAtOnce);
 }
 
 }  // namespace

@@ -5,15 +5,22 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "chatlink/captions.h"
 #include "support/practice_client_fixture.h"
+#include "support/wait_bounds.h"
 
 namespace lumivex {
 namespace {
 
 using namespace std::chrono_literals;
+using test_support::kAtOnce;
+using test_support::kGiveUpMargin;
+using test_support::kLongLimit;
+using test_support::kShortLimit;
 using test_support::PracticeClientTest;
+using test_support::Stopwatch;
 using test_support::TranscriptRecord;
 
 // Near the screen's bottom-right corner but below the client's main window: away from the
@@ -38,6 +45,14 @@ ScreenPoint Pointer() {
 
 class ToolbarMenu : public PracticeClientTest {
   protected:
+    // The pointer leaves the middle of the screen before the client's main window shows
+    // there: the display tells a window that appears under the pointer where the pointer
+    // is, and a busy client that reads this late puts the pointer back there, over
+    // whatever a test has moved it to meanwhile.
+    static void SetUpTestSuite() {
+        PlacePointer(kStartingPointer);
+        PracticeClientTest::SetUpTestSuite();
+    }
     // The entry the client's menu reports as chosen, once it has acted on the keys.
     std::string ChosenEntry() {
         const auto chosen = client().WaitForRecord(
@@ -58,16 +73,21 @@ TEST_F(ToolbarMenu, KeysChooseTheEntryAndThePointerComesBack) {
         const char* name;
         Completion (*choose)();
         const char* entry;
+        std::vector<std::string> keys;  // before Enter
     } const cases[] = {
-        {"Down2", [] { return PickThirdIconDown2(); }, "3:Write Mail"},
-        {"Down4", [] { return PickThirdIconDown4(); }, "3:Sent Mail"},
-        {"Down5", [] { return PickThirdIconDown5(); }, "3:Address Book"},  // separator skipped
-        {"UpRight", [] { return PickThirdIconUpRight(); }, "3:Mail Controls"},
+        {"Down2", [] { return PickThirdIconDown2(); }, "3:Write Mail", {"Down", "Down"}},
+        {"Down4", [] { return PickThirdIconDown4(); }, "3:Sent Mail",
+         std::vector<std::string>(4, "Down")},
+        {"Down5", [] { return PickThirdIconDown5(); },
+         "3:Address Book",  // separator skipped
+         std::vector<std::string>(5, "Down")},
+        {"UpRight", [] { return PickThirdIconUpRight(); }, "3:Mail Controls", {"Up", "Right"}},
         {"Icon10UpUp",
          [] {
              return ChooseToolbarMenuEntry(10, {VirtualKey::kUp, VirtualKey::kUp});
          },
-         "10:Get a Member's Profile"},
+         "10:Get a Member's Profile",
+         {"Up", "Up"}},
     };
     const ScreenPoint corner{::GetSystemMetrics(SM_CXSCREEN) - 1,
                              ::GetSystemMetrics(SM_CYSCREEN) - 1};
@@ -82,18 +102,22 @@ TEST_F(ToolbarMenu, KeysChooseTheEntryAndThePointerComesBack) {
         ASSERT_EQ(opened.size(), 1u) << c.name;
         EXPECT_EQ(opened[0].Field("pointer_x"), std::to_string(corner.x)) << c.name;
         EXPECT_EQ(opened[0].Field("pointer_y"), std::to_string(corner.y)) << c.name;
+        // The click and every key are posted.
+        std::vector<std::string> posted = {"toolbar_icon posted"};
+        for (const std::string& key : c.keys)
+            posted.push_back("menu_key " + key + " posted");
+        posted.push_back("menu_key Enter posted");
+        EXPECT_EQ(client().Arrivals({"toolbar_icon", "menu_key"}), posted) << c.name;
     }
 }
 
 TEST_F(ToolbarMenu, MenuThatNeverShowsTimesOutAndThePointerComesBack) {
     ASSERT_TRUE(client().NeverOpen("popup-menu"));
     ASSERT_TRUE(PlacePointer(kStartingPointer));
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(ChooseToolbarMenuEntry(3, {VirtualKey::kDown}, WaitLimit{300ms}),
-              Completion::kTimedOut);
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    EXPECT_GE(elapsed, 300ms);
-    EXPECT_LT(elapsed, 1500ms);
+    const Stopwatch stopwatch;
+    EXPECT_EQ(ChooseToolbarMenuEntry(3, {VirtualKey::kDown}, kShortLimit), Completion::kTimedOut);
+    EXPECT_GE(stopwatch.Elapsed(), kShortLimit.duration);
+    EXPECT_LT(stopwatch.Elapsed(), kShortLimit.duration + kGiveUpMargin);
     EXPECT_EQ(Pointer(), kStartingPointer);
     EXPECT_EQ(client().Records("toolbar_icon").size(), 1u);  // the click did arrive
     EXPECT_TRUE(client().Records("toolbar_menu").empty());
@@ -108,9 +132,9 @@ TEST_F(ToolbarMenu, IconWithoutMenuTimesOut) {
 
 TEST(ToolbarMenuWithoutClient, EndsAtOnceWithThePointerBack) {
     ASSERT_TRUE(PlacePointer(kStartingPointer));
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(PickThirdIconDown2(), Completion::kTimedOut);  // the default limit is not waited
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 1000ms);
+    const Stopwatch stopwatch;
+    EXPECT_EQ(PickThirdIconDown2(kLongLimit), Completion::kTimedOut);
+    EXPECT_LT(stopwatch.Elapsed(), kAtOnce);
     EXPECT_EQ(Pointer(), kStartingPointer);
     EXPECT_EQ(LocateToolbarStrip(), nullptr);
 }

@@ -51,6 +51,8 @@ TEST_F(ChatLines, NineLinesEachFollowedByASecondAndABreathAfterEveryFourth) {
     EXPECT_TRUE(SendChatLines(text, NotingWait()));
     EXPECT_EQ(ChatTexts(), lines);
     EXPECT_EQ(waits, expected);
+    // Each line's Enter is sent: the client has taken the line before the wait starts.
+    EXPECT_EQ(client().Arrivals({"chat"}), std::vector<std::string>(9, "chat sent"));
 }
 
 TEST_F(ChatLines, ShortLinesSkippedLongLinesCut) {

@@ -10,6 +10,7 @@
 #include "client/navigation/open_mail.h"
 #include "platform/window_lookup.h"
 #include "support/practice_client_fixture.h"
+#include "support/wait_bounds.h"
 
 namespace lumivex {
 namespace {
@@ -32,22 +33,29 @@ TEST_F(ClosingMailWindows, ClosesEveryComposerAndMailButNothingElse) {
     EXPECT_EQ(LocateChatRoom(), room);
     EXPECT_EQ(test_support::FieldOfRecords(client(), "closed", "caption"),
               (std::vector<std::string>{"First", "Second"}));  // the generic drafts write none
+    // The closes are posted.
+    EXPECT_EQ(client().Arrivals({"closed"}),
+              (std::vector<std::string>{"closed posted", "closed posted"}));
 }
 
 TEST_F(ClosingMailWindows, WithNoMailWindowOnePassAndDone) {
     client().SignOn("Me");
-    const auto started = std::chrono::steady_clock::now();
-    EXPECT_EQ(CloseMailWindows(), Completion::kCompleted);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(200));
+    const test_support::Stopwatch stopwatch;
+    EXPECT_EQ(CloseMailWindows(test_support::kLongLimit), Completion::kCompleted);
+    EXPECT_LT(stopwatch.Elapsed(), test_support::kAtOnce);
     EXPECT_TRUE(client().Records("closed").empty());
 }
 
 TEST_F(ClosingMailWindows, AWindowThatWillNotCloseIsAskedAgainUntilTheLimit) {
     const WindowHandle mail = test_support::OpenReceivedMail(client(), "Bob", "Stays", "text");
     test_support::MailCommand(client(), {"keep-mail-open", "1"});
-    EXPECT_EQ(CloseMailWindows(WaitLimit{std::chrono::milliseconds(300)}), Completion::kTimedOut);
+    EXPECT_EQ(CloseMailWindows(test_support::kLaterWaitLimit), Completion::kTimedOut);
     EXPECT_TRUE(WindowExists(mail));
-    EXPECT_GE(client().Records("close_refused").size(), 2u);
+    // The closes are posted: the client may still be taking the last of them.
+    EXPECT_TRUE(client().WaitForRecord(
+        [](const auto&) { return client().Records("close_refused").size() >= 2; }));
+    for (const std::string& arrival : client().Arrivals({"close_refused"}))
+        EXPECT_EQ(arrival, "close_refused posted");
 }
 
 TEST(ClosingMailWindowsWithoutClient, Done) {

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "support/practice_client_fixture.h"
+#include "support/wait_bounds.h"
 
 namespace lumivex {
 namespace {
 
-using std::chrono::milliseconds;
 using test_support::PracticeClientTest;
 
 class InstantMessageSwitches : public PracticeClientTest {};
@@ -27,8 +27,14 @@ TEST_F(InstantMessageSwitches, EachSendsTheSmileToItsRecipient) {
         {[] { return InstantMessagesOnFor("Some Member"); }, "$IM_ON, Some Member"},
         {[] { return InstantMessagesOffFor("abc"); }, "$IM_OFF, abc"},
     };
+    std::size_t answered = 0;
     for (const auto& c : cases) {
         EXPECT_EQ(c.run(), Completion::kCompleted) << c.recipient;
+        // The box's Space is posted: the client takes it a moment after the call.
+        ++answered;
+        EXPECT_TRUE(client().WaitForRecord([&](const auto&) {
+            return client().Records("message_box_answered").size() >= answered;
+        })) << c.recipient;
     }
     const auto sent = client().Records("instant_message");
     ASSERT_EQ(sent.size(), 4u);
@@ -36,10 +42,19 @@ TEST_F(InstantMessageSwitches, EachSendsTheSmileToItsRecipient) {
         EXPECT_EQ(sent[i].Field("to"), cases[i].recipient);
         EXPECT_EQ(sent[i].Field("text"), "=)");
     }
+    // Each: the link's Enter and the send icon sent, the client's box answered with a
+    // posted Space (the window was gone already).
+    const std::vector<std::string> one = {"keyword sent", "instant_message sent",
+                                          "message_box_answered posted"};
+    std::vector<std::string> all;
+    for (int i = 0; i < 4; ++i)
+        all.insert(all.end(), one.begin(), one.end());
+    EXPECT_EQ(client().Arrivals({"keyword", "instant_message", "message_box_answered", "closed"}),
+              all);
 }
 
 TEST(InstantMessageSwitchesWithoutClient, TimeOut) {
-    EXPECT_EQ(InstantMessagesOff(WaitLimit{milliseconds(300)}), Completion::kTimedOut);
+    EXPECT_EQ(InstantMessagesOff(test_support::kShortLimit), Completion::kTimedOut);
 }
 
 }  // namespace

@@ -65,6 +65,9 @@ TEST_F(InstantMessages, ReadersAndReplyWorkOnTheFirstOfTwoWindows) {
 
     EXPECT_TRUE(ReplyToInstantMessage(""));  // an empty answer still presses send
     EXPECT_EQ(client().Records("im_reply").size(), 2u);
+    // The send icon gets a sent click: the client has the answer when the call returns.
+    EXPECT_EQ(client().Arrivals({"im_reply"}),
+              (std::vector<std::string>{"im_reply sent", "im_reply sent"}));
 }
 
 TEST_F(InstantMessages, ShortConversationAndCaptionGiveEmptyText) {

@@ -47,7 +47,10 @@ TEST_F(Keywords, TextReplacesTheFieldThenSpaceAndEnterAreTyped) {
         EXPECT_TRUE(c.go(c.text)) << c.text;
         expected.push_back(c.typed);
     }
+    // The space had arrived when Enter came: both are sent, as the text is.
     EXPECT_EQ(Typed(), expected);
+    EXPECT_EQ(client().Arrivals({"keyword"}),
+              std::vector<std::string>(std::size(cases), "keyword sent"));
 }
 
 TEST_F(Keywords, TheInstantMessageLinkOpensTheSendWindow) {

@@ -39,6 +39,8 @@ TEST_F(MenuCommands, ByPositionSendsTheItemsCommand) {
     EXPECT_FALSE(RunMenuCommand(2, 1));
     EXPECT_FALSE(RunMenuCommand(-1, 0));
     EXPECT_EQ(Commands().size(), 2u);
+    // Sent: the client has run the command when the call returns.
+    EXPECT_EQ(client().Arrivals({"menu"}), (std::vector<std::string>{"menu sent", "menu sent"}));
 }
 
 TEST_F(MenuCommands, ByTextSearchesTheSpaceFilledBufferIgnoringCase) {
@@ -63,6 +65,9 @@ TEST_F(MenuCommands, ByTextSearchesTheSpaceFilledBufferIgnoringCase) {
         const auto expected = c.menu >= 0 ? std::vector<std::string>{IdOf(c.menu, c.item)}
                                           : std::vector<std::string>{};
         EXPECT_EQ(Commands(), expected) << c.text;
+        EXPECT_EQ(client().Arrivals({"menu"}),
+                  std::vector<std::string>(expected.size(), "menu sent"))
+            << c.text;
     }
 }
 
