@@ -117,7 +117,7 @@ void OnCreate(HWND form, MainWindowState& state) {
 }
 
 // Form1's Load.
-void OnLoad(HWND form) {
+void OnMainWindowLoad(HWND form) {
     KeepOnTop(form);
     PlaceNearCentre(form);
 }
@@ -332,7 +332,7 @@ void ShowMainWindow() {
     }
     the_main_window = form;
     SetDialogNavigationWindow(form);
-    OnLoad(form);
+    OnMainWindowLoad(form);
     ShowForm(form);
     FocusControl(Control(form, kForm1FocusOrder.front()));
 }

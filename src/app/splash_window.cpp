@@ -28,7 +28,7 @@ struct SplashState {
 std::unique_ptr<SplashState> the_splash_state;
 
 // Form2's Load.
-void OnLoad(HWND splash) {
+void OnSplashLoad(HWND splash) {
     KeepOnTop(splash);
     PlaceNearCentre(splash);
 }
@@ -115,7 +115,7 @@ WindowHandle ShowSplashWindow() {
     if (splash == nullptr) {
         return nullptr;
     }
-    OnLoad(splash);
+    OnSplashLoad(splash);
     ShowForm(splash);
     return splash;
 }

@@ -6,7 +6,6 @@
 
 namespace lumivex {
 namespace {
-constexpr std::string_view kColorTagOpen = "<Font Color=#";
 constexpr std::size_t kEntryBytes = kColorTagOpen.size() + 6 + 1 + 1;  // tag, digits, ">", character
 }  // namespace
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "fade/markup_bytes.h"
+
 namespace lumivex {
 namespace {
 
 constexpr char kHexDigits[] = "0123456789ABCDEF";
-
-int ClampChannel(int channel) { return std::clamp(channel, 0, 255); }
 
 // The value of up to two characters read as the hexadecimal literal "&H" + text:
 // digits are read from the left until a character that is not a hex digit.

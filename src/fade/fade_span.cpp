@@ -11,7 +11,6 @@ namespace lumivex {
 namespace {
 
 constexpr std::string_view kWavyTags[4] = {"<sup>", "</sup>", "<sub>", "</sub>"};
-constexpr std::string_view kColorTagOpen = "<Font Color=#";
 // One entry without a wavy tag: tag opening, six digits, ">", the character.
 constexpr std::size_t kPlainEntryBytes = kColorTagOpen.size() + 6 + 1 + 1;
 

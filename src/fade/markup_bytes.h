@@ -10,6 +10,9 @@
 
 namespace lumivex {
 
+// Every coloured character's entry starts with this, its six hex digits follow.
+inline constexpr std::string_view kColorTagOpen = "<Font Color=#";
+
 // "00" to "FF": the two upper-case hex digits of every channel value.
 inline constexpr auto kHexPairs = [] {
     constexpr char kDigits[] = "0123456789ABCDEF";

@@ -21,7 +21,7 @@ void Set(HWND label, Slot slot, LONG_PTR value) {
     ::SetWindowLongPtrA(label, slot * static_cast<int>(sizeof(LONG_PTR)), value);
 }
 
-void Paint(HWND label) {
+void PaintLabel(HWND label) {
     PAINTSTRUCT paint;
     HDC dc = ::BeginPaint(label, &paint);
     RECT client;
@@ -51,7 +51,7 @@ void TellParentClicked(HWND label) {
 LRESULT CALLBACK LabelProcedure(HWND label, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
         case WM_PAINT:
-            Paint(label);
+            PaintLabel(label);
             return 0;
         case WM_ERASEBKGND:
             return 1;  // WM_PAINT fills it

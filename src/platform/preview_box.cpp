@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kColorSlot = 0;
 
-void Paint(HWND preview) {
+void PaintPreview(HWND preview) {
     PAINTSTRUCT paint;
     HDC dc = ::BeginPaint(preview, &paint);
     RECT client;
@@ -22,7 +22,7 @@ void Paint(HWND preview) {
 LRESULT CALLBACK PreviewProcedure(HWND preview, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
         case WM_PAINT:
-            Paint(preview);
+            PaintPreview(preview);
             return 0;
         case WM_ERASEBKGND:
             return 1;  // WM_PAINT fills it

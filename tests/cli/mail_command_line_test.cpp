@@ -12,14 +12,14 @@ namespace {
 using Arguments = std::vector<std::string>;
 using A = ClientAction;
 
-struct Case {
+struct MailCase {
     Arguments arguments;
     ClientAction action;
     std::function<void(ClientRequest&)> expect;  // changes to a default request
 };
 
-void ExpectEachParsed(const std::vector<Case>& cases) {
-    for (const Case& c : cases) {
+void ExpectEachParsed(const std::vector<MailCase>& cases) {
+    for (const MailCase& c : cases) {
         const ParseResult parsed = ParseArguments(c.arguments);
         ASSERT_TRUE(parsed.options) << c.arguments[0] << " " << c.arguments[1] << ": "
                                     << parsed.error;

@@ -49,7 +49,7 @@ std::string UpsideDown(std::string t) {
     return UpsideDownText(t);
 }
 
-const TransformCase kCases[] = {
+const TransformCase kTransformCases[] = {
     {"DoubleLettersByLine", Double, "ab\r\nc", "aabb\r\ncc"},
     {"DoubleLettersByLine", Double, "ab\r\n", "aabb\r\n"},  // the empty last line stays
     {"DoubleLettersByLine", Double, "a\nb", "aabb"},        // LF alone is dropped
@@ -86,7 +86,7 @@ const TransformCase kCases[] = {
 };
 
 TEST(LineTransforms, WalkTheLinesAndCutTheEnd) {
-    for (const auto& c : kCases) {
+    for (const auto& c : kTransformCases) {
         EXPECT_EQ(c.transform(c.text), c.expected) << c.name << " of " << c.text;
     }
 }
@@ -117,17 +117,17 @@ TEST(LineTransforms, IndentThenDropGivesTheTextBackWithCrLfBreaks) {
     }
 }
 
-int pumps = 0;
-void CountingPump() {
-    ++pumps;
+int transform_pumps = 0;
+void CountTransformPump() {
+    ++transform_pumps;
 }
 
 int PumpsDuring(Transform transform, const std::string& text) {
-    pumps = 0;
-    InstallMessagePump(&CountingPump);
+    transform_pumps = 0;
+    InstallMessagePump(&CountTransformPump);
     transform(text);
     InstallMessagePump(nullptr);
-    return pumps;
+    return transform_pumps;
 }
 
 TEST(LineTransforms, IndentAndUpsideDownProcessPendingMessagesThrottled) {

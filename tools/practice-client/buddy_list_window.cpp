@@ -5,12 +5,12 @@
 namespace lumivex::practice {
 namespace {
 
-constexpr char kClassName[] = "_Oscar_BuddylistWin";
+constexpr char kBuddyListClass[] = "_Oscar_BuddylistWin";
 
 bool EnsureClass(HINSTANCE instance) {
     WNDCLASSEXA existing{};
     existing.cbSize = sizeof existing;
-    if (::GetClassInfoExA(instance, kClassName, &existing))
+    if (::GetClassInfoExA(instance, kBuddyListClass, &existing))
         return true;
     WNDCLASSEXA buddies{};
     buddies.cbSize = sizeof buddies;
@@ -18,7 +18,7 @@ bool EnsureClass(HINSTANCE instance) {
     buddies.hInstance = instance;
     buddies.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
     buddies.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-    buddies.lpszClassName = kClassName;
+    buddies.lpszClassName = kBuddyListClass;
     return ::RegisterClassExA(&buddies) != 0 || ::GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
 }
 
@@ -41,7 +41,7 @@ bool BuddyListWindow::Show(HINSTANCE instance, const std::string& caption) {
         return ::SetWindowTextA(window_, caption.c_str()) != FALSE;
     if (!EnsureClass(instance))
         return false;
-    window_ = ::CreateWindowExA(WS_EX_TOOLWINDOW, kClassName, caption.c_str(),
+    window_ = ::CreateWindowExA(WS_EX_TOOLWINDOW, kBuddyListClass, caption.c_str(),
                                 WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, Scaled(1010), 0,
                                 Scaled(180), Scaled(360), nullptr, nullptr, instance, nullptr);
     if (window_ == nullptr)

@@ -22,10 +22,6 @@ std::optional<unsigned> ParseUnsigned(std::string_view text) {
     return value;
 }
 
-std::intptr_t Handle(HWND window) {
-    return reinterpret_cast<std::intptr_t>(window);
-}
-
 std::vector<std::string> Rest(const CommandFields& command, std::size_t from) {
     return {command.begin() + static_cast<std::ptrdiff_t>(std::min(from, command.size())),
             command.end()};
@@ -55,13 +51,13 @@ std::intptr_t RunCommand(Desktop& desktop, ControlChannel& control, const Comman
         return 1;
     }
     if (name == "sign-on" && arguments == 1)
-        return Handle(desktop.SignOn(command[1]));
+        return WindowResult(desktop.SignOn(command[1]));
     if (name == "sign-off" && arguments == 0) {
         desktop.SignOff();
         return 1;
     }
     if (name == "open-room" && arguments >= 1) {
-        return Handle(desktop.OpenRoom(command[1], Rest(command, 2)));
+        return WindowResult(desktop.OpenRoom(command[1], Rest(command, 2)));
     }
     if (name == "set-people" && arguments >= 1) {
         return desktop.SetPeople(command[1], Rest(command, 2)) ? 1 : 0;
@@ -74,12 +70,12 @@ std::intptr_t RunCommand(Desktop& desktop, ControlChannel& control, const Comman
         for (std::size_t i = 2; i + 1 < command.size(); i += 2) {
             children.push_back({command[i], command[i + 1]});
         }
-        return Handle(desktop.OpenWindow(command[1], children));
+        return WindowResult(desktop.OpenWindow(command[1], children));
     }
     if (name == "close-window" && arguments == 1)
         return desktop.CloseWindow(command[1]) ? 1 : 0;
     if (name == "main-window" && arguments == 0)
-        return Handle(desktop.frame());
+        return WindowResult(desktop.frame());
     if (name == "hang" && arguments == 1) {
         const auto milliseconds = ParseUnsigned(command[1]);
         if (!milliseconds)

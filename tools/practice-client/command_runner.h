@@ -8,6 +8,11 @@ namespace lumivex::practice {
 class ControlChannel;
 class Desktop;
 
+// A command's result for the commands that open a window: the window's handle.
+inline std::intptr_t WindowResult(const void* window) {
+    return reinterpret_cast<std::intptr_t>(window);
+}
+
 // Runs one control command and gives its result: a window handle for the commands that
 // open one, otherwise 1; 0 when the command is unknown, malformed or fails.
 //

@@ -6,7 +6,7 @@
 namespace lumivex::practice {
 namespace {
 
-constexpr char kClassName[] = "LumivexPracticeControl";
+constexpr char kControlClass[] = "LumivexPracticeControl";
 constexpr UINT kHangMessage = WM_APP + 1;
 
 }  // namespace
@@ -19,18 +19,18 @@ ControlChannel::~ControlChannel() {
 bool ControlChannel::Create(HINSTANCE instance, const std::string& instance_name) {
     WNDCLASSEXA control{};
     control.cbSize = sizeof control;
-    if (!::GetClassInfoExA(instance, kClassName, &control)) {
+    if (!::GetClassInfoExA(instance, kControlClass, &control)) {
         control = {};
         control.cbSize = sizeof control;
         control.lpfnWndProc = &ControlChannel::Proc;
         control.hInstance = instance;
-        control.lpszClassName = kClassName;
+        control.lpszClassName = kControlClass;
         if (!::RegisterClassExA(&control) && ::GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
             return false;
         }
     }
     // Top-level (not message-only) so that FindWindow finds it by its caption.
-    window_ = ::CreateWindowExA(WS_EX_TOOLWINDOW, kClassName, instance_name.c_str(), WS_POPUP, 0, 0,
+    window_ = ::CreateWindowExA(WS_EX_TOOLWINDOW, kControlClass, instance_name.c_str(), WS_POPUP, 0, 0,
                                 0, 0, nullptr, nullptr, instance, this);
     delayed_.Bind(window_);
     return window_ != nullptr;

@@ -8,13 +8,13 @@
 namespace lumivex::practice {
 
 namespace {
-constexpr char kClassName[] = "AOL Child";
+constexpr char kDocumentClass[] = "AOL Child";
 }
 
 bool DocumentWindow::EnsureClass(HINSTANCE instance) {
     WNDCLASSEXA existing{};
     existing.cbSize = sizeof existing;
-    if (::GetClassInfoExA(instance, kClassName, &existing))
+    if (::GetClassInfoExA(instance, kDocumentClass, &existing))
         return true;
     WNDCLASSEXA document{};
     document.cbSize = sizeof document;
@@ -23,14 +23,14 @@ bool DocumentWindow::EnsureClass(HINSTANCE instance) {
     document.hInstance = instance;
     document.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
     document.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    document.lpszClassName = kClassName;
+    document.lpszClassName = kDocumentClass;
     return ::RegisterClassExA(&document) != 0 || ::GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
 }
 
 DocumentWindow* DocumentWindow::Of(HWND window) {
     char class_name[16] = {};
     if (!::IsWindow(window) || ::GetClassNameA(window, class_name, sizeof class_name) == 0 ||
-        std::string_view(class_name) != kClassName) {
+        std::string_view(class_name) != kDocumentClass) {
         return nullptr;
     }
     return reinterpret_cast<DocumentWindow*>(::GetWindowLongPtrA(window, GWLP_USERDATA));
@@ -39,7 +39,7 @@ DocumentWindow* DocumentWindow::Of(HWND window) {
 bool DocumentWindow::Create(HWND mdi_client, const std::string& caption, const RECT& at_96) {
     const RECT place = Scaled(at_96);
     MDICREATESTRUCTA create{};
-    create.szClass = kClassName;
+    create.szClass = kDocumentClass;
     create.szTitle = caption.c_str();
     create.hOwner = reinterpret_cast<HINSTANCE>(::GetWindowLongPtrA(mdi_client, GWLP_HINSTANCE));
     create.x = place.left;

@@ -7,10 +7,6 @@
 namespace lumivex::practice {
 namespace {
 
-// The icons in front of the send icon, in child order.
-constexpr const char* kFormattingIcons[] = {"Color",  "Back", "Smaller", "Normal",
-                                            "Larger", "Bold", "Italic",  "Underline"};
-
 // The conversation answers for its text with a CR at the end of every line, as the
 // client's own conversation does; the rich-text control underneath writes CR LF.
 WNDPROC conversation_base = nullptr;

@@ -6,6 +6,11 @@
 
 namespace lumivex::practice {
 
+// The formatting icons in front of the send icon, in child order, of both windows that
+// write an instant message.
+inline constexpr const char* kFormattingIcons[] = {"Color",  "Back", "Smaller", "Normal",
+                                                   "Larger", "Bold", "Italic",  "Underline"};
+
 // An instant-message window, captioned as the scenario says (the client writes
 // "Instant Message From: NAME" for one that arrived). Its children, in this order: the
 // conversation ("RICHCNTL", read-only), the answer box ("RICHCNTL": WM_SETTEXT replaces

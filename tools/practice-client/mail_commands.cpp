@@ -7,13 +7,10 @@
 #include <vector>
 
 #include "mail_desk.h"
+#include "command_runner.h"
 
 namespace lumivex::practice {
 namespace {
-
-std::intptr_t Handle(HWND window) {
-    return reinterpret_cast<std::intptr_t>(window);
-}
 
 std::optional<int> ParseCount(std::string_view text) {
     int value = 0;
@@ -34,12 +31,12 @@ std::optional<std::intptr_t> RunMailCommand(MailDesk& mail, const CommandFields&
     if (name == "mail-rows") {
         if (arguments < 1)
             return 0;
-        return Handle(mail.SetRows(command[1], {command.begin() + 2, command.end()}));
+        return WindowResult(mail.SetRows(command[1], {command.begin() + 2, command.end()}));
     }
     if (name == "open-mail")
-        return arguments == 3 ? Handle(mail.OpenMail(command[1], command[2], command[3])) : 0;
+        return arguments == 3 ? WindowResult(mail.OpenMail(command[1], command[2], command[3])) : 0;
     if (name == "open-error")
-        return Handle(mail.OpenError({command.begin() + 1, command.end()}));
+        return WindowResult(mail.OpenError({command.begin() + 1, command.end()}));
     if (name == "mail-send-answer")
         return arguments == 1 && mail.SetSendAnswer(command[1]) ? 1 : 0;
     if (name == "refuse-delete") {

@@ -6,21 +6,21 @@
 namespace lumivex::practice {
 namespace {
 
-constexpr char kClassName[] = "_AOL_Tree";
-WNDPROC base_proc = nullptr;
+constexpr char kMailTreeClass[] = "_AOL_Tree";
+WNDPROC list_box_proc = nullptr;
 
 LRESULT CALLBACK MailListProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     auto* list = reinterpret_cast<MailList*>(::GetWindowLongPtrA(window, GWLP_USERDATA));
     LRESULT result = 0;
     if (list != nullptr && list->Handle(message, wparam, lparam, result))
         return result;
-    return ::CallWindowProcA(base_proc, window, message, wparam, lparam);
+    return ::CallWindowProcA(list_box_proc, window, message, wparam, lparam);
 }
 
 }  // namespace
 
 bool EnsureMailListClass(HINSTANCE instance) {
-    return EnsureSuperclass(instance, kClassName, "LISTBOX", MailListProc, &base_proc);
+    return EnsureSuperclass(instance, kMailTreeClass, "LISTBOX", MailListProc, &list_box_proc);
 }
 
 bool MailList::Create(HWND parent, const RECT& place, int id, OpenRow open_row) {
@@ -29,7 +29,7 @@ bool MailList::Create(HWND parent, const RECT& place, int id, OpenRow open_row) 
         return false;
     const RECT scaled = Scaled(place);
     list_ = ::CreateWindowExA(
-        0, kClassName, "",
+        0, kMailTreeClass, "",
         WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOINTEGRALHEIGHT | LBS_USETABSTOPS,
         scaled.left, scaled.top, scaled.right - scaled.left, scaled.bottom - scaled.top, parent,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);

@@ -3,13 +3,10 @@
 #include <string_view>
 
 #include "desktop.h"
+#include "command_runner.h"
 
 namespace lumivex::practice {
 namespace {
-
-std::intptr_t Handle(HWND window) {
-    return reinterpret_cast<std::intptr_t>(window);
-}
 
 }  // namespace
 
@@ -31,7 +28,7 @@ std::optional<std::intptr_t> RunNavigationCommand(Desktop& desktop, const Comman
         return 1;
     }
     if (name == "message-box")
-        return arguments == 1 ? Handle(desktop.ShowClientMessageBox(command[1])) : 0;
+        return arguments == 1 ? WindowResult(desktop.ShowClientMessageBox(command[1])) : 0;
     return std::nullopt;
 }
 

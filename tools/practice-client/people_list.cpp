@@ -5,20 +5,20 @@
 namespace lumivex::practice {
 namespace {
 
-WNDPROC base_proc = nullptr;
+WNDPROC list_box_proc = nullptr;
 
 LRESULT CALLBACK PeopleListProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     auto* people = reinterpret_cast<PeopleList*>(::GetWindowLongPtrA(window, GWLP_USERDATA));
     LRESULT result = 0;
     if (people != nullptr && people->Handle(message, wparam, lparam, result))
         return result;
-    return ::CallWindowProcA(base_proc, window, message, wparam, lparam);
+    return ::CallWindowProcA(list_box_proc, window, message, wparam, lparam);
 }
 
 }  // namespace
 
 bool EnsurePeopleListClass(HINSTANCE instance) {
-    return EnsureSuperclass(instance, "_AOL_Listbox", "LISTBOX", PeopleListProc, &base_proc);
+    return EnsureSuperclass(instance, "_AOL_Listbox", "LISTBOX", PeopleListProc, &list_box_proc);
 }
 
 void PeopleList::Attach(HWND list) {

@@ -7,7 +7,7 @@
 namespace lumivex::practice {
 namespace {
 
-WNDPROC base_proc = nullptr;
+WNDPROC rich_edit_proc = nullptr;
 
 std::string ControlText(HWND control) {
     const int length = ::GetWindowTextLengthA(control);
@@ -24,11 +24,11 @@ LRESULT CALLBACK RichControlProc(HWND window, UINT message, WPARAM wparam, LPARA
         return result;
     if (message == WM_CREATE) {
         // Texts of any length: the control's own limit is 32767 characters.
-        const LRESULT created = ::CallWindowProcA(base_proc, window, message, wparam, lparam);
-        ::CallWindowProcA(base_proc, window, EM_EXLIMITTEXT, 0, 0x7FFFFFFE);
+        const LRESULT created = ::CallWindowProcA(rich_edit_proc, window, message, wparam, lparam);
+        ::CallWindowProcA(rich_edit_proc, window, EM_EXLIMITTEXT, 0, 0x7FFFFFFE);
         return created;
     }
-    return ::CallWindowProcA(base_proc, window, message, wparam, lparam);
+    return ::CallWindowProcA(rich_edit_proc, window, message, wparam, lparam);
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ bool EnsureRichControlClass(HINSTANCE instance) {
     // The rich-text classes exist once their library is loaded.
     if (::LoadLibraryA("riched20.dll") == nullptr)
         return false;
-    return EnsureSuperclass(instance, "RICHCNTL", "RichEdit20A", RichControlProc, &base_proc);
+    return EnsureSuperclass(instance, "RICHCNTL", "RichEdit20A", RichControlProc, &rich_edit_proc);
 }
 
 void InputBox::Attach(HWND control) {
@@ -53,8 +53,8 @@ std::string InputBox::CurrentLine() const {
 void InputBox::ReplaceText(const char* text) {
     // EM_REPLACESEL takes the text as plain text; WM_SETTEXT would read a text that
     // starts with "{\rtf" as rich-text format.
-    ::CallWindowProcA(base_proc, control_, EM_SETSEL, 0, -1);
-    ::CallWindowProcA(base_proc, control_, EM_REPLACESEL, FALSE,
+    ::CallWindowProcA(rich_edit_proc, control_, EM_SETSEL, 0, -1);
+    ::CallWindowProcA(rich_edit_proc, control_, EM_REPLACESEL, FALSE,
                       reinterpret_cast<LPARAM>(text != nullptr ? text : ""));
     set_bytes_ = text != nullptr ? text : "";
     set_shown_ = ControlText(control_);

@@ -1,13 +1,12 @@
 #include "send_instant_message_window.h"
 
 #include "desktop.h"
+#include "instant_message_window.h"
 
 namespace lumivex::practice {
 namespace {
 
 constexpr char kCaption[] = "Send Instant Message";
-constexpr const char* kFormattingIcons[] = {"Color",  "Back", "Smaller", "Normal",
-                                            "Larger", "Bold", "Italic",  "Underline"};
 constexpr char kSwitchPrefix[] = "$IM_";
 
 // What the client's message box says after a switch of instant messages.

@@ -5,13 +5,10 @@
 #include <string_view>
 
 #include "service_windows.h"
+#include "command_runner.h"
 
 namespace lumivex::practice {
 namespace {
-
-std::intptr_t Handle(HWND window) {
-    return reinterpret_cast<std::intptr_t>(window);
-}
 
 }  // namespace
 
@@ -24,13 +21,13 @@ std::optional<std::intptr_t> RunServiceCommand(ServiceWindows& services,
 
     if (name == "instant-message") {
         if (arguments == 1)
-            return Handle(services.InstantMessage(command[1], "", ""));
+            return WindowResult(services.InstantMessage(command[1], "", ""));
         if (arguments == 3)
-            return Handle(services.InstantMessage(command[1], command[2], command[3]));
+            return WindowResult(services.InstantMessage(command[1], command[2], command[3]));
         return 0;
     }
     if (name == "buddy-list")
-        return arguments == 1 ? Handle(services.ShowBuddyList(command[1])) : 0;
+        return arguments == 1 ? WindowResult(services.ShowBuddyList(command[1])) : 0;
     if (name == "close-buddy-list")
         return arguments == 0 && services.CloseBuddyList() ? 1 : 0;
     if (name == "profile" || name == "profile-and-box") {
@@ -54,7 +51,7 @@ std::optional<std::intptr_t> RunServiceCommand(ServiceWindows& services,
         return 1;
     }
     if (name == "file-transfer")
-        return arguments == 2 ? Handle(services.OpenFileTransfer(command[1], command[2])) : 0;
+        return arguments == 2 ? WindowResult(services.OpenFileTransfer(command[1], command[2])) : 0;
     if (name == "client-opens") {
         if (arguments != 1)
             return 0;

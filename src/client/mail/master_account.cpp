@@ -19,13 +19,6 @@
 namespace lumivex {
 namespace {
 
-constexpr std::chrono::milliseconds kPressEvery{1000};
-
-WindowHandle FirstChild(WindowHandle parent, const char* class_name) {
-    // Under no window the lookup would search the top-level windows.
-    return parent ? FindChildWindow(parent, nullptr, class_name) : nullptr;
-}
-
 }  // namespace
 
 Waited<bool> TestMasterAccount(WaitLimit limit) {

@@ -20,12 +20,6 @@ namespace {
 
 constexpr int kPeopleIcon = 10;
 
-// The first child of the class under `parent`; nullptr under no window (a lookup under
-// no window would search the top-level windows).
-WindowHandle FirstChild(WindowHandle parent, const char* class_name) {
-    return parent ? FindChildWindow(parent, nullptr, class_name) : nullptr;
-}
-
 // The message box's "OK" button.
 WindowHandle OkButton(WindowHandle box) {
     for (WindowHandle button = FirstChild(box, kButtonClass); button != nullptr;

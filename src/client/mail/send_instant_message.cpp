@@ -14,7 +14,7 @@
 namespace lumivex {
 namespace {
 
-constexpr int kSendIconNumber = 9;
+constexpr int kSendWindowSendIcon = 9;
 
 WindowHandle InstantMessageWindow() {
     return FindDocumentWindowByCaption(kSendInstantMessageCaption);
@@ -46,7 +46,7 @@ Completion SendInstantMessage(std::string_view screen_name, std::string_view mes
         [&] {
             window = InstantMessageWindow();
             field = window ? FindChildWindow(window, nullptr, kRichTextClass) : nullptr;
-            send_icon = window ? NthChild(window, kIconClass, kSendIconNumber) : nullptr;
+            send_icon = window ? NthChild(window, kIconClass, kSendWindowSendIcon) : nullptr;
             return window && field && send_icon;
         },
         RemainingLimit(deadline));

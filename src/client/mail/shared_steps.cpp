@@ -39,6 +39,10 @@ WindowHandle NthChild(WindowHandle parent, const char* class_name, int n) {
     return found;
 }
 
+WindowHandle FirstChild(WindowHandle parent, const char* class_name) {
+    return parent ? FindChildWindow(parent, nullptr, class_name) : nullptr;
+}
+
 bool PostedClick(WindowHandle control) {
     return PostPair(control, Message::kLButtonDown, Message::kLButtonUp, 0);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <string_view>
 
@@ -21,6 +22,13 @@ enum class VirtualKey : std::uintptr_t {
 // chain stops at the first lookup that finds nothing, where a lookup "after nothing"
 // would start again at the first child and hand out a wrong control as the Nth.
 WindowHandle NthChild(WindowHandle parent, const char* class_name, int n);
+
+// The first child of the class under `parent`; nullptr under no window (a lookup under
+// no window would search the top-level windows).
+WindowHandle FirstChild(WindowHandle parent, const char* class_name);
+
+// How often a press that opens a window is repeated until the window is there.
+inline constexpr std::chrono::milliseconds kPressEvery{1000};
 
 // The four ways of pressing a control. Mouse messages carry wParam 0, key messages the
 // key; lParam is 0. Posted: the messages are queued and the call returns at once, before

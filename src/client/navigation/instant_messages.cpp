@@ -12,7 +12,7 @@
 namespace lumivex {
 namespace {
 
-constexpr int kSendIconNumber = 9;
+constexpr int kConversationSendIcon = 9;
 
 WindowHandle ConversationBox(WindowHandle window) {
     // Under no window the lookup would search the top-level windows.
@@ -51,7 +51,7 @@ bool ReplyToInstantMessage(std::string_view text) {
     // would be the conversation itself.
     const WindowHandle answer =
         conversation ? FindChildWindow(window, conversation, kRichTextClass) : nullptr;
-    const WindowHandle send_icon = NthChild(window, kIconClass, kSendIconNumber);
+    const WindowHandle send_icon = NthChild(window, kIconClass, kConversationSendIcon);
     const bool typed = static_cast<bool>(SendSetText(answer, text));
     PumpMessages();
     const bool pressed = SentClick(send_icon);

@@ -13,9 +13,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
-using testing_support::TagDigits;
-
-constexpr ColorValue kBlack = 0, kWhite = 16777215, kRed = 255, kGreen = 65280, kBlue = 16711680;
+using namespace testing_support;
 
 // Ten distinct greys 11, 22, ... 110 (hex 0B, 16, ...), so every digit names its colour.
 ColorValue Grey(int n) {

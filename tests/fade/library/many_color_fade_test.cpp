@@ -15,9 +15,7 @@ namespace lumivex {
 namespace {
 
 using ::testing::ElementsAre;
-using testing_support::TagDigits;
-
-constexpr ColorValue kBlack = 0, kWhite = 16777215, kRed = 255, kGreen = 65280, kBlue = 16711680;
+using namespace testing_support;
 
 // Records every complaint while it lives, and puts the previous handler back.
 class ComplaintRecorder {

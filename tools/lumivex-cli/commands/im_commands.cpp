@@ -13,7 +13,7 @@ int NoInstantMessageWindow(CommandContext& context) {
     return context.Fail(kNotThere, "no instant-message window is open in the client");
 }
 
-int Send(CommandContext& context) {
+int ImSend(CommandContext& context) {
     const auto name = context.ClientArgument(context.request().recipient);
     if (!name) return kBadUsage;
     const auto message = context.ClientArgument(context.request().text);
@@ -87,7 +87,7 @@ int BuddyName(CommandContext& context) {
 
 int RunImCommand(CommandContext& context) {
     switch (context.request().action) {
-        case ClientAction::kImSend: return Send(context);
+        case ClientAction::kImSend: return ImSend(context);
         case ClientAction::kImConversation:
         case ClientAction::kImLast:
         case ClientAction::kImSender: return Read(context);

@@ -18,7 +18,7 @@ std::vector<std::string> ErrorEntries() {
     return entries;
 }
 
-int Send(CommandContext& context) {
+int MailSend(CommandContext& context) {
     const auto recipients = context.ClientArgument(context.request().recipient);
     if (!recipients) return kBadUsage;
     const auto subject = context.ClientArgument(context.request().subject);
@@ -89,7 +89,7 @@ int Errors(CommandContext& context) {
 
 int RunMailCommand(CommandContext& context) {
     switch (context.request().action) {
-        case ClientAction::kMailSend: return Send(context);
+        case ClientAction::kMailSend: return MailSend(context);
         case ClientAction::kMailForward: return Forward(context);
         case ClientAction::kMailClose: return Close(context);
         case ClientAction::kMailErrors: return Errors(context);
