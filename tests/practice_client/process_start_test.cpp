@@ -39,7 +39,7 @@ TEST(StartProcess, AnotherFailureIsReportedAsItCameWithoutRetrying) {
         std::string program;
         DWORD error;
     } cases[] = {
-        {"Z:/nonexistent/lumivex-missing.exe", ERROR_FILE_NOT_FOUND},
+        {"Z:/nonexistent/lumivex-missing.exe", ERROR_PATH_NOT_FOUND},
         {"C:/windows/win.ini", ERROR_BAD_EXE_FORMAT},
     };
     for (const auto& c : cases) {
