@@ -12,7 +12,7 @@ namespace {
 // that run the process vanished silently (no Wine message on standard error, no kernel
 // report of a crash), before Wine had set up its own signal handling; nothing the test
 // or the program does happens that early, and nothing of ours is shared with it but the
-// warm server and prefix, which served every start before and after. About 3,800 starts
+// warm server and prefix, which served every start before and after. About 4,500 starts
 // of lumivex-cli.exe and practice-client.exe, sequential and 4 to 8 at a time, beside busy
 // loops, a native build and the Wine suite itself, did not fail once, so the cause could
 // not be removed here. For that error only the start is tried again, after a short pause,
