@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/resource_ids.h"
+#include "support/process_start.h"
 
 namespace lumivex::test_support {
 namespace {
@@ -81,13 +82,12 @@ bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds boun
 }
 
 std::unique_ptr<LumivexProgram> LumivexProgram::Start(const std::string& path) {
-    std::string command_line = "\"" + path + "\"";
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info{};
-    if (!::CreateProcessA(path.c_str(), command_line.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                          nullptr, &startup, &info)) {
-        ADD_FAILURE() << "cannot start " << path << " (error " << ::GetLastError() << ")";
+    std::string failure;
+    if (!StartProcess(path, "\"" + path + "\"", startup, false, 0, &info, &failure)) {
+        ADD_FAILURE() << failure;
         return nullptr;
     }
     ::CloseHandle(info.hThread);

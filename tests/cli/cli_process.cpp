@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "support/command_line.h"
+#include "support/process_start.h"
 
 namespace lumivex::test_support {
 namespace {
@@ -58,12 +59,10 @@ CliRun RunCli(const std::vector<std::string>& arguments, const std::string& inpu
     startup.hStdOutput = out.write;
     startup.hStdError = err.write;
     const std::string path = ProgramPath();
-    std::string command_line = BuildCommandLine(path, arguments);
     PROCESS_INFORMATION info{};
     const auto start = std::chrono::steady_clock::now();
-    if (!::CreateProcessA(path.c_str(), command_line.data(), nullptr, nullptr, TRUE,
-                          CREATE_NO_WINDOW, nullptr, nullptr, &startup, &info)) {
-        run.err = "cannot start " + path + " (error " + std::to_string(::GetLastError()) + ")";
+    if (!StartProcess(path, BuildCommandLine(path, arguments), startup, true, CREATE_NO_WINDOW,
+                      &info, &run.err)) {
         return run;
     }
     ::CloseHandle(info.hThread);

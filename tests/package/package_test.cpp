@@ -19,6 +19,7 @@
 #include "lumivex_version.h"
 #include "platform/unique_handle.h"
 #include "support/command_line.h"
+#include "support/process_start.h"
 #include "support/practice_client_harness.h"
 
 namespace lumivex {
@@ -98,11 +99,11 @@ Finished RunCaptured(const std::string& program, const std::vector<std::string>&
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdOutput = writer.get();
     startup.hStdError = writer.get();
-    std::string command_line = test_support::BuildCommandLine(program, arguments);
     PROCESS_INFORMATION info{};
-    if (!::CreateProcessA(program.c_str(), command_line.data(), nullptr, nullptr, TRUE,
-                          CREATE_NO_WINDOW, nullptr, nullptr, &startup, &info)) {
-        ADD_FAILURE() << "cannot start " << program << " (error " << ::GetLastError() << ")";
+    std::string failure;
+    if (!test_support::StartProcess(program, test_support::BuildCommandLine(program, arguments),
+                                    startup, true, CREATE_NO_WINDOW, &info, &failure)) {
+        ADD_FAILURE() << failure;
         return {};
     }
     ::CloseHandle(info.hThread);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "support/practice_client_fixture.h"
+#include "support/process_start.h"
 #include "support/screen_density.h"
 #include "window_probe.h"
 
@@ -221,8 +222,9 @@ TEST(PracticeClientCaptionsAt144, AlsoAt144DotsPerInch) {
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION child{};
-    ASSERT_TRUE(::CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                                 nullptr, &startup, &child));
+    std::string failure;
+    ASSERT_TRUE(StartProcess(self, command, startup, false, 0, &child, &failure))
+        << failure;
     ::SetEnvironmentVariableA(kExpectedDpiVariable, nullptr);
     EXPECT_EQ(::WaitForSingleObject(child.hProcess, 120000), WAIT_OBJECT_0);
     DWORD code = 1;

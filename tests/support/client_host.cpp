@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "command_line.h"
+#include "process_start.h"
 #include "platform/unique_handle.h"
 #include "practice-client/options.h"
 #include "practice-client/practice_client.h"
@@ -113,13 +114,11 @@ std::unique_ptr<ClientHost> StartClientProcess(const std::vector<std::string>& a
 std::unique_ptr<ClientHost> StartClientProcess(const std::string& program,
                                                const std::vector<std::string>& arguments,
                                                std::string* error) {
-    std::string command_line = BuildCommandLine(program, arguments);
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
-    if (!::CreateProcessA(program.c_str(), command_line.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                          nullptr, &startup, &process)) {
-        *error = "cannot start " + program + " (error " + std::to_string(::GetLastError()) + ")";
+    if (!StartProcess(program, BuildCommandLine(program, arguments), startup, false, 0, &process,
+                      error)) {
         return nullptr;
     }
     ::CloseHandle(process.hThread);
