@@ -255,12 +255,31 @@ double ShareAlike(const Pixels& a, const Pixels& b) {
 }
 
 void ClickScreenAt(POINT point) {
+    // The pointer is put there, and the move is also part of the same input as the
+    // button's press and release, so the press cannot reach the system before the
+    // pointer is there. Absolute positions run from 0 to 65535 over the screen.
     ::SetCursorPos(point.x, point.y);
-    INPUT clicks[2] = {};
-    clicks[0].type = clicks[1].type = INPUT_MOUSE;
-    clicks[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    ::SendInput(2, clicks, sizeof(INPUT));
+    const auto absolute = [](LONG at, int metric) {
+        const int size = ::GetSystemMetrics(metric);
+        return static_cast<LONG>((at * 65535 + size / 2) / (size > 1 ? size - 1 : 1));
+    };
+    INPUT input[3] = {};
+    for (INPUT& event : input) {
+        event.type = INPUT_MOUSE;
+        event.mi.dx = absolute(point.x, SM_CXSCREEN);
+        event.mi.dy = absolute(point.y, SM_CYSCREEN);
+    }
+    input[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    input[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
+    input[2].mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
+    ::SendInput(3, input, sizeof(INPUT));
+}
+
+std::string ClassOf(HWND window) {
+    char name[256] = "";
+    if (window != nullptr)
+        ::GetClassNameA(window, name, sizeof name);
+    return window == nullptr ? "(none)" : name;
 }
 
 }  // namespace lumivex::test_support

@@ -85,5 +85,7 @@ double ShareAlike(const Pixels& a, const Pixels& b);
 // A click as the mouse makes it, through the system's input at a point of the screen:
 // the window there is activated and brought forward as a user's click would.
 void ClickScreenAt(POINT point);
+// The window's class name, "(none)" for no window: for messages of failed tests.
+std::string ClassOf(HWND window);
 
 }  // namespace lumivex::test_support
