@@ -11,12 +11,12 @@ namespace {
 
 using Arguments = std::vector<std::string>;
 
-struct Case {
+struct ClientCase {
     Arguments arguments;
     std::function<void(ClientRequest&)> expect;  // changes to a default request
 };
 
-ClientRequest Expected(const Case& c, ClientAction action, const std::string& command) {
+ClientRequest Expected(const ClientCase& c, ClientAction action, const std::string& command) {
     ClientRequest request;
     request.action = action;
     request.command = command;
@@ -24,7 +24,7 @@ ClientRequest Expected(const Case& c, ClientAction action, const std::string& co
     return request;
 }
 
-void ExpectParsed(const Case& c, ClientAction action, const std::string& command) {
+void ExpectParsed(const ClientCase& c, ClientAction action, const std::string& command) {
     const ParseResult parsed = ParseArguments(c.arguments);
     ASSERT_TRUE(parsed.options) << parsed.error;
     EXPECT_EQ(parsed.options->command, Command::kClient);
