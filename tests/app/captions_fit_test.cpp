@@ -14,6 +14,7 @@
 
 #include "app/form_layouts.h"
 #include "app/main_window.h"
+#include "support/screen_density.h"
 
 namespace lumivex {
 namespace {
@@ -86,42 +87,6 @@ TEST(CaptionsFit, EveryCaptionOfTheMainWindowFitsItsControl) {
     }
 }
 
-// The screen density Wine gives the programs it starts, from the prefix's registry; put
-// back as it was however the test ends. The test runs alone (RUN_SERIAL): no other
-// program starts while the density is changed.
-class ScreenDensity {
-  public:
-    explicit ScreenDensity(DWORD dpi) {
-        ::RegCreateKeyExA(HKEY_CURRENT_USER, "Control Panel\\Desktop", 0, nullptr, 0,
-                          KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &key_, nullptr);
-        DWORD old = 0;
-        DWORD size = sizeof old;
-        if (::RegQueryValueExA(key_, "LogPixels", nullptr, nullptr,
-                               reinterpret_cast<BYTE*>(&old), &size) == ERROR_SUCCESS) {
-            old_ = old;
-        }
-        Set(dpi);
-    }
-    ~ScreenDensity() {
-        if (old_) {
-            Set(*old_);
-        } else {
-            ::RegDeleteValueA(key_, "LogPixels");
-        }
-        ::RegCloseKey(key_);
-    }
-    ScreenDensity(const ScreenDensity&) = delete;
-    ScreenDensity& operator=(const ScreenDensity&) = delete;
-
-  private:
-    void Set(DWORD dpi) {
-        ::RegSetValueExA(key_, "LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi),
-                         sizeof dpi);
-    }
-    HKEY key_ = nullptr;
-    std::optional<DWORD> old_;
-};
-
 // This program again, running only the test above, at 144 dots per inch.
 TEST(CaptionsFit, AlsoAt144DotsPerInch) {
     char self[MAX_PATH];
@@ -129,7 +94,7 @@ TEST(CaptionsFit, AlsoAt144DotsPerInch) {
     std::string command = std::string("\"") + self +
                           "\" --gtest_filter=CaptionsFit.EveryCaptionOfTheMainWindowFitsItsControl";
     ASSERT_TRUE(::SetEnvironmentVariableA(kExpectedDpiVariable, "144"));
-    const ScreenDensity density(144);
+    const test_support::ScreenDensity density(144);
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION child{};
