@@ -30,10 +30,8 @@
 #include "fade/library/preset_fades.h"
 #include "fade/library/two_tone_fades.h"
 #include "commands.h"
+#include "steady_heap.h"
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace {
 
@@ -168,18 +166,7 @@ void FadeLines(benchmark::State& state, const std::vector<std::string>& lines) {
 }  // namespace
 
 int main(int argc, char** argv) {
-#ifdef __GLIBC__
-    // Big blocks from the heap, kept once touched, for the fade and its copy alike:
-    // otherwise whether a 21 MB output gets fresh pages (thousands of page faults) or
-    // reused ones depends on the blocks freed before it, not on the fade.
-    mallopt(M_MMAP_THRESHOLD, 1 << 30);
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
-#endif
-    {
-        // The heap grown once to what the largest outputs need, before anything is timed.
-        std::string warm_up(std::size_t{96} << 20, 'x');
-        benchmark::DoNotOptimize(warm_up.data());
-    }
+    lumivex::bench::MakeHeapSteady();
     static std::vector<std::string> lines;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];

@@ -32,10 +32,8 @@
 #include "fade/library/two_tone_fades.h"
 #include "support/sample_texts.h"
 #include "text/text_operations.h"
+#include "steady_heap.h"
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace {
 
@@ -140,18 +138,7 @@ void CopyOutput(benchmark::State& state, const Case& c) {
 }  // namespace
 
 int main(int argc, char** argv) {
-#ifdef __GLIBC__
-    // Big blocks from the heap, kept once touched: otherwise whether a 21 MB output gets
-    // fresh pages (thousands of page faults) or reused ones depends on the sizes that came
-    // before it, and that, not the operation, would decide the cost at 1M characters.
-    mallopt(M_MMAP_THRESHOLD, 1 << 30);
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
-#endif
-    {
-        // The heap grown once to what the largest outputs need, before anything is timed.
-        std::string warm_up(std::size_t{96} << 20, 'x');
-        benchmark::DoNotOptimize(warm_up.data());
-    }
+    lumivex::bench::MakeHeapSteady();
     static const std::vector<Case> cases = AllCases();
     for (const Case& c : cases) {
         for (const auto& [kind, function] :
