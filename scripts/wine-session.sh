@@ -2,12 +2,34 @@
 # Runs one command with a Wine desktop ready: one Xvfb display, one Wine prefix under
 # the build directory (made once, with the X11 "Managed" setting off so that hiding a
 # window does not wait for a window manager) and one warm wineserver for the whole run.
+#
+# On its own Xvfb every program runs inside Wine's own virtual desktop, one 1280x1024
+# window that Wine manages itself: there clicks made through the system's input arrive
+# as on Windows (on the bare X screen a click now and then is not taken at all). On a
+# display of the user's own (LUMIVEX_OWN_DISPLAY=0) the programs' windows are the
+# display's windows, as usual.
 # Usage: scripts/wine-session.sh PREFIX_DIR COMMAND [ARGS...]
 set -uo pipefail
 prefix="$(realpath -m "$1")"; shift
 export WINEPREFIX="$prefix" WINEDEBUG=-all LC_ALL=C
 WINE=/usr/lib/wine/wine64
 SERVER=/usr/lib/wine/wineserver
+SCREEN=1280x1024
+
+# The prefix's desktop: "virtual" (Wine's own desktop window) or "display". Written into
+# the registry only when it changes, since each change costs a start of Wine's reg tool.
+use_desktop() {
+  local marker="$WINEPREFIX/.lumivex-desktop"
+  [ "$(cat "$marker" 2>/dev/null)" = "$1" ] && return 0
+  if [ "$1" = virtual ]; then
+    "$WINE" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f </dev/null >/dev/null 2>&1
+    "$WINE" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$SCREEN" /f \
+      </dev/null >/dev/null 2>&1
+  else
+    "$WINE" reg delete 'HKCU\Software\Wine\Explorer' /v Desktop /f </dev/null >/dev/null 2>&1
+  fi
+  echo "$1" > "$marker"
+}
 
 inner() {
   if [ ! -f "$WINEPREFIX/.lumivex-ready" ]; then
@@ -20,6 +42,7 @@ inner() {
   # Wine's helper processes would hold the output pipes of the command open, so the
   # server and wineboot run with their streams detached before the command starts.
   "$SERVER" -p </dev/null >/dev/null 2>&1
+  use_desktop "$desktop"
   "$WINE" wineboot </dev/null >/dev/null 2>&1
   "$@"
   local status=$?
@@ -27,8 +50,8 @@ inner() {
   return $status
 }
 
-if [ "${1:-}" = "--inner" ]; then shift; inner "$@"; exit $?; fi
+if [ "${1:-}" = "--inner" ]; then shift; desktop=virtual; inner "$@"; exit $?; fi
 if [ -n "${DISPLAY:-}" ] && [ "${LUMIVEX_OWN_DISPLAY:-1}" = "0" ]; then
-  inner "$@"; exit $?
+  desktop=display; inner "$@"; exit $?
 fi
-exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$prefix" --inner "$@"
+exec xvfb-run -a -s "-screen 0 ${SCREEN}x24" "$0" "$prefix" --inner "$@"
