@@ -267,9 +267,6 @@ LRESULT CALLBACK MainWindowProcedure(HWND form, UINT message, WPARAM wparam, LPA
     if (state == nullptr) {
         return ::DefWindowProcA(form, message, wparam, lparam);
     }
-    if (HandleStayOnTopMessage(form, message, wparam)) {
-        return 0;
-    }
     switch (message) {
         case WM_CREATE:
             OnCreate(form, *state);

@@ -69,9 +69,6 @@ LRESULT CALLBACK SplashProcedure(HWND splash, UINT message, WPARAM wparam, LPARA
     if (state == nullptr) {
         return ::DefWindowProcA(splash, message, wparam, lparam);
     }
-    if (HandleStayOnTopMessage(splash, message, wparam)) {
-        return 0;
-    }
     switch (message) {
         case WM_PAINT:
             OnPaint(splash, *state);

@@ -1,52 +1,60 @@
 #include "app/window_behaviours.h"
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include "app/placement.h"
+#include "platform/foreground_watch.h"
 #include "platform/window_geometry.h"
 #include "platform/window_lookup.h"
 #include "platform/window_messages.h"
-#include "platform/window_timers.h"
 
 namespace lumivex {
 namespace {
 // SC_MOVE with the low bits 2: the move command that follows the mouse.
 constexpr uintptr_t kMoveWithMouse = 0xF012;
 
-// The message and the timers that bring a window back on top after another program's
-// activation.
-constexpr Message kStayOnTop = static_cast<Message>(static_cast<unsigned>(Message::kApp) + 1);
-constexpr std::uintptr_t kStayOnTopSoon = 0x4C01;
-constexpr std::uintptr_t kStayOnTopLater = 0x4C02;
+// The windows kept on top, and the watch that brings them back above another program's
+// window each time one comes to the front. Without a window manager (Wine on a bare X
+// display or in its own desktop) the other program's window comes over a topmost window
+// on the screen, though not in the window order; on Windows a topmost window already
+// stays above and raising it changes nothing that shows.
+struct WindowsOnTop {
+    std::vector<WindowHandle> windows;
+    std::unique_ptr<ForegroundWatch> watch;
+};
 
-void RaiseIfShownOnTop(WindowHandle window) {
-    if (IsWindowShown(window) && IsTopmost(window)) {
-        RaiseAmongTopmost(window);
+WindowsOnTop& OnTop() {
+    static WindowsOnTop on_top;
+    return on_top;
+}
+
+void RaiseWindowsOnTop(WindowHandle /*new_foreground*/) {
+    for (const WindowHandle window : OnTop().windows) {
+        if (IsWindowShown(window) && IsTopmost(window)) {
+            RaiseAmongTopmost(window);
+        }
     }
 }
 }  // namespace
 
-void KeepOnTop(WindowHandle window) { SetTopmost(window, true); }
+void KeepOnTop(WindowHandle window) {
+    SetTopmost(window, true);
+    WindowsOnTop& on_top = OnTop();
+    // A window that is gone may come back under the same handle: drop it first.
+    std::erase_if(on_top.windows, [](WindowHandle kept) { return !WindowExists(kept); });
+    if (std::find(on_top.windows.begin(), on_top.windows.end(), window) == on_top.windows.end()) {
+        on_top.windows.push_back(window);
+    }
+    if (on_top.watch == nullptr) {
+        on_top.watch = std::make_unique<ForegroundWatch>(&RaiseWindowsOnTop);
+    }
+}
 
-void ReleaseOnTop(WindowHandle window) { SetTopmost(window, false); }
-
-bool HandleStayOnTopMessage(WindowHandle window, unsigned message, std::uintptr_t wparam) {
-    const auto kind = static_cast<Message>(message);
-    if (kind == Message::kActivateApp && wparam == 0) {
-        // Another program's turn: look once its activation is over.
-        PostToWindow(window, kStayOnTop);
-        return false;
-    }
-    if (kind == kStayOnTop) {
-        RaiseIfShownOnTop(window);
-        StartWindowTimer(window, kStayOnTopSoon, 250);
-        StartWindowTimer(window, kStayOnTopLater, 1000);
-        return true;
-    }
-    if (kind == Message::kTimer && (wparam == kStayOnTopSoon || wparam == kStayOnTopLater)) {
-        StopWindowTimer(window, wparam);  // each comes once
-        RaiseIfShownOnTop(window);
-        return true;
-    }
-    return false;
+void ReleaseOnTop(WindowHandle window) {
+    SetTopmost(window, false);
+    std::erase(OnTop().windows, window);
 }
 
 void PlaceNearCentre(WindowHandle window) {

@@ -14,9 +14,10 @@ struct PixelRect {
 void SetTopmost(WindowHandle window, bool topmost);
 bool IsTopmost(WindowHandle window);
 // Puts a topmost window back at the top of the topmost windows, without activating it.
-// Without a window manager (Wine on a bare X display) another program's window that is
-// clicked comes over topmost windows on the screen, though not in the window order;
-// taking the window out of the topmost band and back in makes the display follow again.
+// Without a window manager (Wine on a bare X display or in its own desktop) another
+// program's window that is clicked comes over topmost windows on the screen, though not
+// in the window order; taking the window out of the topmost band for a moment and back in
+// makes the display follow again.
 void RaiseAmongTopmost(WindowHandle window);
 
 // The window's outer rectangle on the screen, in pixels.
