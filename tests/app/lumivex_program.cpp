@@ -275,6 +275,15 @@ void ClickScreenAt(POINT point) {
     ::SendInput(3, input, sizeof(INPUT));
 }
 
+bool WaitForInputIdle(DWORD process_id, std::chrono::milliseconds bound) {
+    const HANDLE process = ::OpenProcess(PROCESS_QUERY_INFORMATION | SYNCHRONIZE, FALSE, process_id);
+    if (process == nullptr)
+        return false;
+    const DWORD waited = ::WaitForInputIdle(process, static_cast<DWORD>(bound.count()));
+    ::CloseHandle(process);
+    return waited == 0;
+}
+
 std::string ClassOf(HWND window) {
     char name[256] = "";
     if (window != nullptr)

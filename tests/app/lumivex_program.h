@@ -85,6 +85,9 @@ double ShareAlike(const Pixels& a, const Pixels& b);
 // A click as the mouse makes it, through the system's input at a point of the screen:
 // the window there is activated and brought forward as a user's click would.
 void ClickScreenAt(POINT point);
+// Waits until the process has handled all its input and waits for more (bounded); false
+// at the bound or when the process cannot be opened.
+bool WaitForInputIdle(DWORD process_id, std::chrono::milliseconds bound = 15000ms);
 // The window's class name, "(none)" for no window: for messages of failed tests.
 std::string ClassOf(HWND window);
 

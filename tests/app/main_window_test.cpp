@@ -207,7 +207,13 @@ TEST_F(MainWindow, TheTitleLabelDragsTheWindow) {
     const POINT start{(label.left + label.right) / 2, (label.top + label.bottom) / 2};
     ::SetCursorPos(start.x, start.y);
     test_support::PostClick(Control("Label3"));
-    ::Sleep(200);  // the move loop starts
+    const auto in_move_loop = [&] {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        return ::GetGUIThreadInfo(::GetWindowThreadProcessId(form_, nullptr), &info) &&
+               (info.flags & GUI_INMOVESIZE) != 0;
+    };
+    ASSERT_TRUE(test_support::WaitUntil(in_move_loop)) << "the move loop did not start";
     const auto move_mouse = [](DWORD flags, int x, int y) {
         INPUT input{};
         input.type = INPUT_MOUSE;
@@ -217,8 +223,13 @@ TEST_F(MainWindow, TheTitleLabelDragsTheWindow) {
         ::SendInput(1, &input, sizeof input);
     };
     for (int step = 1; step <= 4; ++step) {
-        move_mouse(MOUSEEVENTF_MOVE, start.x + 10 * step, start.y + 8 * step);
-        ::Sleep(50);
+        const POINT to{start.x + 10 * step, start.y + 8 * step};
+        move_mouse(MOUSEEVENTF_MOVE, to.x, to.y);
+        EXPECT_TRUE(test_support::WaitUntil([&] {
+            POINT pointer{};
+            return ::GetCursorPos(&pointer) && pointer.x == to.x && pointer.y == to.y;
+        })) << "the pointer did not get to step "
+            << step;
     }
     move_mouse(MOUSEEVENTF_LEFTDOWN, start.x + 40, start.y + 32);
     move_mouse(MOUSEEVENTF_LEFTUP, start.x + 40, start.y + 32);

@@ -47,8 +47,8 @@ TEST_F(HungClient, SendGivesUpWithinTheBoundAndTheMainWindowKeepsAnswering) {
     ASSERT_NE(button, nullptr);
     test_support::WriteText(text_box, "a line for a hung room");
 
+    // The client answers the command and stops answering at once.
     ASSERT_TRUE(client().Hang(kSendBound + kMargin + 2s));
-    ::Sleep(100);  // the client has taken its hang message and stopped answering
 
     // The press, from a thread of its own: it returns when lumivex.exe's handler is done.
     std::atomic<bool> pressed{false};

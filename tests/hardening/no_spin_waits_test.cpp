@@ -64,7 +64,8 @@ TEST(NoSpinWaits, TheIdleMainWindowRestsTheProcessor) {
     test_support::PostClick(program->Splash());
     const HWND form = program->WaitForMainWindow(10s);
     ASSERT_NE(form, nullptr);
-    ::Sleep(1000);  // the load announcement's wait and the first paint are over
+    // The load announcement's wait and the first paint are over.
+    ASSERT_TRUE(test_support::WaitForInputIdle(program->process_id()));
     const HANDLE process = ::OpenProcess(PROCESS_QUERY_INFORMATION, FALSE, program->process_id());
     ASSERT_NE(process, nullptr);
 
