@@ -32,7 +32,12 @@ TEST_F(PracticeFaults, NeverOpenLeavesTheDoubleClickWithoutAWindow) {
     HWND room = client().OpenRoom("Town Square", {"Bob"});
     ASSERT_TRUE(client().NeverOpen("member-window"));
     DoubleClickEntry(room, 0);
-    EXPECT_EQ(WaitForMemberWindow(300ms), nullptr);
+    // The client's own word that it took the double click and opened nothing.
+    const auto held_back = client().WaitForRecord(
+        [](const TranscriptRecord& r) { return r.event == "held_back"; }, 10000ms);
+    ASSERT_TRUE(held_back.has_value()) << "the double click never reached the client";
+    EXPECT_EQ(held_back->Field("action"), "member-window");
+    EXPECT_EQ(FindMemberWindow(), nullptr);
     EXPECT_TRUE(client().Records("member_window").empty());
 
     ASSERT_TRUE(client().ClearFaults());

@@ -58,6 +58,15 @@ void ChatRoom::SendLine(const std::string& line) {
         input_.Clear();
 }
 
+void ChatRoom::OnInputSet() {
+    const unsigned hang = desktop().faults().set_text_hang_ms;
+    // Only a text set by another program: the room empties its own box after a send.
+    if (hang == 0 || !::InSendMessage())
+        return;
+    desktop().transcript().Write("set_text_hang", {{"room", Caption()}});
+    ::Sleep(hang);  // busy inside the set text: nothing is answered meanwhile
+}
+
 void ChatRoom::ShowLine(const std::string& sender, const std::string& markup) {
     AppendChatLine(conversation_, sender, markup);
 }

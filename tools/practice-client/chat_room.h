@@ -30,6 +30,7 @@ class ChatRoom : public DocumentWindow {
 
       private:
         void OnEnter(const std::string& line) override { room_.SendLine(line); }
+        void OnTextSet() override { room_.OnInputSet(); }
         ChatRoom& room_;
     };
     class People : public PeopleList {
@@ -42,6 +43,7 @@ class ChatRoom : public DocumentWindow {
     };
 
     void SendLine(const std::string& line);
+    void OnInputSet();
     void OpenMember(int index);
     bool OnCommand(HWND control, WORD code) override;
 

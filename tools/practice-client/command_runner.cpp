@@ -109,6 +109,13 @@ std::intptr_t RunCommand(Desktop& desktop, ControlChannel& control, const Comman
         faults.keep_input_after_enter = command[1] == "1";
         return 1;
     }
+    if (name == "set-text-hang" && arguments == 1) {
+        const auto milliseconds = ParseUnsigned(command[1]);
+        if (!milliseconds)
+            return 0;
+        faults.set_text_hang_ms = *milliseconds;
+        return 1;
+    }
     if (name == "clear-faults" && arguments == 0) {
         faults.Clear();
         return 1;

@@ -36,6 +36,8 @@ inline std::intptr_t WindowResult(const void* window) {
 //   indeterminate-member NAME              NAME's member window opens with its check box in
 //                                          the third state (until a click decides)
 //   keep-input 0|1                         Enter sends the line but leaves the input box's text
+//   set-text-hang MS                       a room's input box takes a text set by another
+//                                          program, then the client hangs MS before answering
 //   clear-faults
 //   ... and the service windows' commands (service_commands.h)
 //   ... and the mail windows' commands (mail_commands.h)

@@ -221,8 +221,10 @@ void Desktop::Reset() {
 }
 
 void Desktop::RunAction(const std::string& action, std::function<void()> open) {
-    if (faults_.never_open.count(action) != 0)
+    if (faults_.never_open.count(action) != 0) {
+        transcript_.Write("held_back", {{"action", action}});
         return;
+    }
     const auto delay = faults_.open_delay_ms.find(action);
     if (delay != faults_.open_delay_ms.end()) {
         delayed_.After(delay->second, std::move(open));

@@ -30,6 +30,9 @@ struct Faults {
     // check boxes and icons.
     std::map<std::string, unsigned> build_late_ms;
     bool keep_input_after_enter = false;           // Enter sends but leaves the text
+    // A text set into a room's input box by another program is taken, and then the
+    // client is busy this long before it answers the set text.
+    unsigned set_text_hang_ms = 0;
     std::set<std::string> unreachable_recipients;  // instant messages answered by a box
     // After a send, the "Send Instant Message" window stays, captioned "Instant Message
     // To: NAME", instead of closing.

@@ -64,6 +64,7 @@ bool InputBox::Handle(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& resul
     switch (message) {
         case WM_SETTEXT:
             ReplaceText(reinterpret_cast<const char*>(lparam));
+            OnTextSet();
             result = TRUE;
             return true;
         case WM_KEYDOWN:

@@ -25,6 +25,8 @@ class InputBox {
 
   protected:
     virtual void OnEnter(const std::string& line) = 0;
+    // After a WM_SETTEXT has replaced the text, before it is answered.
+    virtual void OnTextSet() {}
 
   private:
     void ReplaceText(const char* text);
