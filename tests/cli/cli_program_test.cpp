@@ -314,12 +314,10 @@ TEST_F(CliProgram, MailAndTheMailbox) {
     });
 }
 
-// The mail preferences are left to the library's own suite: on a loaded machine their
-// wait for the Preferences window's labels now and then runs out with the window open
-// (tests/client/mail/mail_preferences_test.cpp shows the same); here only the command's
-// timeout is run (below).
-TEST_F(CliProgram, TheAccount) {
+TEST_F(CliProgram, PreferencesAndTheAccount) {
     RunAll({
+        {"mail preferences", Me, {"prefs", "set-mail"}, kDone, "", "",
+         [] { EXPECT_TRUE(Recorded("mail_preferences", "states", "011100")); }},
         {"master account", Sample, {"account", "master", "--json"}, kDone, "{\"master\":true}\n",
          "", [] { EXPECT_EQ(client().Records("chat").size(), 1u); }},
         {"not the master", [] { Sample(); Command({"master-account", "0"}); },
