@@ -11,10 +11,11 @@ namespace {
 using Callback = const std::function<void(WindowHandle)>*;
 
 // The window system's callback carries no context of ours, so the watches are kept by
-// hook. An out-of-context hook is called on the thread that set it.
+// hook. An out-of-context hook is called on the thread that set it. The table outlives
+// every watch, also one that a static object ends at the program's exit.
 std::map<HWINEVENTHOOK, Callback>& Callbacks() {
-    static std::map<HWINEVENTHOOK, Callback> callbacks;
-    return callbacks;
+    static auto* callbacks = new std::map<HWINEVENTHOOK, Callback>;
+    return *callbacks;
 }
 
 void CALLBACK OnAnswer(HWND window, UINT /*message*/, ULONG_PTR hook, LRESULT /*result*/) {
