@@ -32,12 +32,18 @@ use_desktop() {
 }
 
 inner() {
-  if [ ! -f "$WINEPREFIX/.lumivex-ready" ]; then
+  # The prefix is made once; its settings are made again when they change here.
+  local settings=2
+  if [ "$(cat "$WINEPREFIX/.lumivex-ready" 2>/dev/null)" != "$settings" ]; then
     mkdir -p "$WINEPREFIX"
-    "$WINE" wineboot -i </dev/null >/dev/null 2>&1
+    [ -f "$WINEPREFIX/system.reg" ] || "$WINE" wineboot -i </dev/null >/dev/null 2>&1
     "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1
+    # A program that crashes ends at once, with Wine's one line about the fault, instead
+    # of waiting for its debugger.
+    "$WINE" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' \
+      /v Debugger /d '' /f </dev/null >/dev/null 2>&1
     "$SERVER" -w
-    touch "$WINEPREFIX/.lumivex-ready"
+    echo "$settings" > "$WINEPREFIX/.lumivex-ready"
   fi
   # Wine's helper processes would hold the output pipes of the command open, so the
   # server and wineboot run with their streams detached before the command starts.
