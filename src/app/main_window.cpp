@@ -189,12 +189,12 @@ void OnSendClick(HWND form) {
             continue;
         }
         const PreviewColors colors = ReadPreviewColors(form);
-        const std::string text = ControlText(Control(form, kTextBoxName));
+        const std::string text = OwnControlText(Control(form, kTextBoxName));
         // With no room the box is emptied all the same; a client that did not take the
         // line (hung) leaves the user's text in the box to send again.
         if (TrySendChatLine(BuildSendLine(option.style, colors, text)) !=
             ChatLineOutcome::kNotTaken) {
-            SetControlText(Control(form, kTextBoxName), "");
+            SetOwnControlText(Control(form, kTextBoxName), "");
         }
     }
 }

@@ -60,7 +60,7 @@ void SetOptionSelected(WindowHandle option, bool selected) {
     ::SendMessageA(option, BM_SETCHECK, selected ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
-std::string ControlText(WindowHandle control) {
+std::string OwnControlText(WindowHandle control) {
     const int length = ::GetWindowTextLengthA(control);
     if (length <= 0) {
         return {};
@@ -70,7 +70,7 @@ std::string ControlText(WindowHandle control) {
     return std::string(buffer.data(), static_cast<std::size_t>(copied > 0 ? copied : 0));
 }
 
-void SetControlText(WindowHandle control, std::string_view text) {
+void SetOwnControlText(WindowHandle control, std::string_view text) {
     const std::string terminated(text);
     ::SetWindowTextA(control, terminated.c_str());
 }

@@ -29,8 +29,8 @@ bool IsOptionSelected(WindowHandle option);
 void SetOptionSelected(WindowHandle option, bool selected);
 
 // The text of one of this program's own controls, and setting it.
-std::string ControlText(WindowHandle control);
-void SetControlText(WindowHandle control, std::string_view text);
+std::string OwnControlText(WindowHandle control);
+void SetOwnControlText(WindowHandle control, std::string_view text);
 
 WindowHandle ControlById(WindowHandle parent, int id);
 int ControlIdOf(WindowHandle control);
