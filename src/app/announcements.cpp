@@ -2,7 +2,7 @@
 
 #include "app/announcement_lines.h"
 #include "app/date_phrase.h"
-#include "app/wait_seconds.h"
+#include "util/wait_seconds.h"
 #include "chatlink/captions.h"
 #include "fade/send_announcement.h"
 

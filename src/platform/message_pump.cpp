@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "util/message_pump_hook.h"
 
 namespace lumivex {
 namespace {
@@ -36,7 +35,5 @@ void RestInMessageQueue(double seconds) {
     ::MsgWaitForMultipleObjectsEx(0, nullptr, milliseconds, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
     PumpMessages();
 }
-
-void InstallPlatformMessagePump() { InstallMessagePump(&PumpMessages); }
 
 }  // namespace lumivex

@@ -12,9 +12,6 @@ void PumpMessages();
 // The one way this system rests: no wait spins the processor.
 void RestInMessageQueue(double seconds);
 
-// Makes the portable code's PumpPendingMessages call PumpMessages.
-void InstallPlatformMessagePump();
-
 // Keyboard navigation (Tab, Enter for the default button) for this window's controls
 // while messages are pumped; nullptr turns it off.
 void SetDialogNavigationWindow(WindowHandle window);

@@ -14,7 +14,7 @@ std::string UserLocaleText(LCTYPE item, const char* fallback) {
 
 }  // namespace
 
-NumberSeparators UserNumberSeparators() {
+UserSeparators ReadUserNumberSeparators() {
     return {UserLocaleText(LOCALE_SDECIMAL, "."), UserLocaleText(LOCALE_STHOUSAND, ",")};
 }
 

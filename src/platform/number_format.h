@@ -1,10 +1,14 @@
 #pragma once
-#include "util/random_number.h"
+#include <string>
 
 namespace lumivex {
 
 // The decimal and thousands separators of the user's locale (the system's number
 // settings), as 8-bit text; the English ones when the system gives none.
-NumberSeparators UserNumberSeparators();
+struct UserSeparators {
+    std::string decimal;
+    std::string thousands;
+};
+UserSeparators ReadUserNumberSeparators();
 
 }  // namespace lumivex

@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "platform/number_format.h"
 
 namespace lumivex {
 namespace {

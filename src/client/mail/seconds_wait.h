@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "app/wait_seconds.h"
+#include "util/wait_seconds.h"
 
 namespace lumivex {
 

@@ -2,12 +2,13 @@
 
 #include "commands/group_commands.h"
 #include "platform/message_pump.h"
+#include "util/message_pump_hook.h"
 
 namespace lumivex::cli {
 
 int RunClientCommand(const ClientRequest& request, Encoding encoding) {
     // The library's waits keep this program's (windowless) message queue served.
-    InstallPlatformMessagePump();
+    InstallMessagePump(&PumpMessages);
     CommandContext context(request, encoding);
     switch (request.action) {
         case ClientAction::kRoomSay:

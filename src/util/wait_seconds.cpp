@@ -1,6 +1,6 @@
-#include "app/wait_seconds.h"
+#include "util/wait_seconds.h"
 
-#include "app/wait_timing.h"
+#include "util/wait_timing.h"
 #include "platform/clock.h"
 #include "platform/message_pump.h"
 

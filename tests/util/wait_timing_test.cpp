@@ -1,4 +1,4 @@
-#include "app/wait_timing.h"
+#include "util/wait_timing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/wait_seconds.h"
+#include "util/wait_seconds.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
