@@ -1,0 +1,94 @@
+#!/usr/bin/env python3
+"""Checks that every #include in src/ runs down the floors of the system.
+
+Each folder may include its own files and those of the folders its row lists; a folder
+not in the table takes the row of the nearest folder above it that is. The table itself
+must have no cycle, so no folder includes one that includes it back. Prints every
+include that runs the wrong way and exits 1 if there is one.
+
+Usage: scripts/check-include-directions.py [SOURCE_ROOT]   (default: this checkout)
+"""
+import pathlib
+import re
+import sys
+
+# folder -> the folders it may include (besides itself and its own subfolders)
+ALLOWED = {
+    "platform": set(),
+    "util": {"platform"},
+    "text": {"util"},
+    "chatlink": {"platform", "util"},
+    "fade": {"platform", "util", "chatlink"},
+    "fade/library": {"fade", "util", "text"},
+    "fade/library/win32": {"fade/library", "fade", "chatlink", "platform", "util"},
+    "client": {"platform", "util", "text", "chatlink", "fade"},
+    "app": {"platform", "util", "text", "chatlink", "fade"},
+}
+
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
+
+
+def row_of(folder):
+    """The table's row that governs a folder: its own, or its nearest listed parent's."""
+    parts = folder.split("/")
+    for length in range(len(parts), 0, -1):
+        candidate = "/".join(parts[:length])
+        if candidate in ALLOWED:
+            return candidate
+    return None
+
+
+def cycle_in_table():
+    """A cycle among the table's arrows, as a list of folders, or None."""
+    def visit(folder, path):
+        if folder in path:
+            return path[path.index(folder):] + [folder]
+        for target in ALLOWED.get(folder, ()):
+            found = visit(target, path + [folder])
+            if found:
+                return found
+        return None
+    for folder in ALLOWED:
+        found = visit(folder, [])
+        if found:
+            return found
+    return None
+
+
+def main():
+    root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).parent.parent)
+    src = root / "src"
+    problems = []
+    cycle = cycle_in_table()
+    if cycle:
+        problems.append("the table runs in a circle: " + " -> ".join(cycle))
+    for path in sorted(src.rglob("*")):
+        if path.suffix not in (".h", ".cpp"):
+            continue
+        folder = path.parent.relative_to(src).as_posix()
+        row = row_of(folder)
+        if row is None:
+            problems.append(f"{path.relative_to(root)}: folder {folder} is not in the table")
+            continue
+        for included in INCLUDE.findall(path.read_text(encoding="latin-1")):
+            if "/" not in included:
+                continue  # a file beside it
+            target = row_of(pathlib.PurePosixPath(included).parent.as_posix())
+            if target is None:
+                if (src / included).exists():
+                    problems.append(f"{path.relative_to(root)}: {included}: its folder is not in the table")
+                continue  # a tool's or the system's header, not the project's
+            if target == row or target in ALLOWED[row]:
+                continue
+            problems.append(f"{path.relative_to(root)}: {folder} may not include {included}")
+    for problem in problems:
+        print(problem)
+    if problems:
+        print(f"{len(problems)} include(s) against the floors; see the table in {pathlib.Path(__file__).name}")
+        return 1
+    print(f"every include in src/ runs down the floors ({len(ALLOWED)} folders)")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
