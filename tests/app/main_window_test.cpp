@@ -205,15 +205,6 @@ TEST_F(MainWindow, TheTitleLabelDragsTheWindow) {
     RECT label{};
     ::GetWindowRect(Control("Label3"), &label);
     const POINT start{(label.left + label.right) / 2, (label.top + label.bottom) / 2};
-    ::SetCursorPos(start.x, start.y);
-    test_support::PostClick(Control("Label3"));
-    const auto in_move_loop = [&] {
-        GUITHREADINFO info{};
-        info.cbSize = sizeof info;
-        return ::GetGUIThreadInfo(::GetWindowThreadProcessId(form_, nullptr), &info) &&
-               (info.flags & GUI_INMOVESIZE) != 0;
-    };
-    ASSERT_TRUE(test_support::WaitUntil(in_move_loop)) << "the move loop did not start";
     const auto move_mouse = [](DWORD flags, int x, int y) {
         INPUT input{};
         input.type = INPUT_MOUSE;
@@ -222,6 +213,22 @@ TEST_F(MainWindow, TheTitleLabelDragsTheWindow) {
         input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE;
         ::SendInput(1, &input, sizeof input);
     };
+    // The pointer goes to the label as the mouse takes it there, and the program sees it
+    // there (its window under the pointer has the move) before the label is pressed.
+    move_mouse(MOUSEEVENTF_MOVE, start.x, start.y);
+    ASSERT_TRUE(test_support::WaitUntil([&] {
+        POINT pointer{};
+        return ::GetCursorPos(&pointer) && pointer.x == start.x && pointer.y == start.y;
+    }));
+    ASSERT_TRUE(test_support::WaitForInputIdle(program_->process_id()));
+    test_support::PostClick(Control("Label3"));
+    const auto in_move_loop = [&] {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        return ::GetGUIThreadInfo(::GetWindowThreadProcessId(form_, nullptr), &info) &&
+               (info.flags & GUI_INMOVESIZE) != 0;
+    };
+    ASSERT_TRUE(test_support::WaitUntil(in_move_loop)) << "the move loop did not start";
     for (int step = 1; step <= 4; ++step) {
         const POINT to{start.x + 10 * step, start.y + 8 * step};
         move_mouse(MOUSEEVENTF_MOVE, to.x, to.y);

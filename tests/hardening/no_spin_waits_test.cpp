@@ -50,8 +50,10 @@ TEST(NoSpinWaits, APumpingWaitThatRunsOutRestsTheProcessor) {
     EXPECT_TRUE(waited.timed_out());
     EXPECT_GE(wall, 1.9);
     EXPECT_LT(cpu / wall, kMostOfACore) << cpu << " s of processor time in " << wall << " s";
-    // A look every rest in the queue, not as fast as the processor allows.
-    const auto most_looks = wall * 1000.0 / static_cast<double>(kPumpingWaitRest.count()) + 10;
+    // A look every rest in the queue, not as fast as the processor allows: a spinning
+    // wait looks thousands of times as often. A rest can end early (a message comes, the
+    // system's timer ticks coarsely), so up to twice the count still rests.
+    const auto most_looks = 2 * wall * 1000.0 / static_cast<double>(kPumpingWaitRest.count()) + 10;
     EXPECT_LE(looks, most_looks) << looks << " looks in " << wall << " s";
     EXPECT_GE(looks, 20);
     RecordProperty("cpu_ms", static_cast<int>(cpu * 1000));

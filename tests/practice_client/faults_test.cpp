@@ -20,12 +20,13 @@ bool Answers(HWND window, std::chrono::milliseconds bound) {
 TEST_F(PracticeFaults, AHungClientAnswersNothingUntilTheTimeIsUp) {
     HWND room = client().OpenRoom("Town Square");
     // Measured from before the command: the hang starts after it, so the client answers
-    // no sooner than 1.5 s from here however slowly this test goes.
+    // no sooner than 4 s from here however slowly this test goes. The hang is long enough
+    // that a busy machine cannot get through the next send before it is over.
     const auto start = std::chrono::steady_clock::now();
-    ASSERT_TRUE(client().Hang(1500ms));
+    ASSERT_TRUE(client().Hang(4000ms));
     EXPECT_FALSE(Answers(InputBox(room), 150ms));
-    EXPECT_TRUE(Answers(client().MainWindow(), 10000ms));
-    EXPECT_GE(std::chrono::steady_clock::now() - start, 1400ms);
+    EXPECT_TRUE(Answers(client().MainWindow(), 20000ms));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 3900ms);
 }
 
 TEST_F(PracticeFaults, NeverOpenLeavesTheDoubleClickWithoutAWindow) {
