@@ -213,15 +213,10 @@ TEST_F(MainWindow, TheTitleLabelDragsTheWindow) {
         input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE;
         ::SendInput(1, &input, sizeof input);
     };
-    // The pointer goes to the label as the mouse takes it there, and the program sees it
-    // there (its window under the pointer has the move) before the label is pressed.
-    move_mouse(MOUSEEVENTF_MOVE, start.x, start.y);
-    ASSERT_TRUE(test_support::WaitUntil([&] {
-        POINT pointer{};
-        return ::GetCursorPos(&pointer) && pointer.x == start.x && pointer.y == start.y;
-    }));
-    ASSERT_TRUE(test_support::WaitForInputIdle(program_->process_id()));
-    test_support::PostClick(Control("Label3"));
+    // Clicked as the mouse clicks: the move loop follows the pointer from where the
+    // program last saw it, so the program must see it come to the label (a posted click
+    // would be handled before the pointer's move, which comes as input).
+    test_support::ClickScreenAt(start);
     const auto in_move_loop = [&] {
         GUITHREADINFO info{};
         info.cbSize = sizeof info;
