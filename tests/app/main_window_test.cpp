@@ -200,47 +200,64 @@ TEST_F(MainWindow, TheXLabelAnnouncesAndEndsTheProgram) {
 // The window follows the mouse once the title label has been clicked, until the next
 // click puts it down.
 TEST_F(MainWindow, TheTitleLabelDragsTheWindow) {
-    RECT before{};
-    ::GetWindowRect(form_, &before);
     RECT label{};
     ::GetWindowRect(Control("Label3"), &label);
     const POINT start{(label.left + label.right) / 2, (label.top + label.bottom) / 2};
-    const auto move_mouse = [](DWORD flags, int x, int y) {
+    const auto move_mouse = [](DWORD flags, POINT to) {
         INPUT input{};
         input.type = INPUT_MOUSE;
-        input.mi.dx = x * 65535 / (::GetSystemMetrics(SM_CXSCREEN) - 1);
-        input.mi.dy = y * 65535 / (::GetSystemMetrics(SM_CYSCREEN) - 1);
+        input.mi.dx = to.x * 65535 / (::GetSystemMetrics(SM_CXSCREEN) - 1);
+        input.mi.dy = to.y * 65535 / (::GetSystemMetrics(SM_CYSCREEN) - 1);
         input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE;
         ::SendInput(1, &input, sizeof input);
     };
-    // Clicked as the mouse clicks: the move loop follows the pointer from where the
-    // program last saw it, so the program must see it come to the label (a posted click
-    // would be handled before the pointer's move, which comes as input).
-    test_support::ClickScreenAt(start);
-    const auto in_move_loop = [&] {
+    const auto place = [&] {
+        RECT r{};
+        ::GetWindowRect(form_, &r);
+        return POINT{r.left, r.top};
+    };
+    const auto moving = [&] {
         GUITHREADINFO info{};
         info.cbSize = sizeof info;
         return ::GetGUIThreadInfo(::GetWindowThreadProcessId(form_, nullptr), &info) &&
                (info.flags & GUI_INMOVESIZE) != 0;
     };
-    ASSERT_TRUE(test_support::WaitUntil(in_move_loop)) << "the move loop did not start";
-    for (int step = 1; step <= 4; ++step) {
-        const POINT to{start.x + 10 * step, start.y + 8 * step};
-        move_mouse(MOUSEEVENTF_MOVE, to.x, to.y);
+    test_support::ClickScreenAt(start);  // as the mouse clicks
+    ASSERT_TRUE(test_support::WaitUntil(moving)) << "the move loop did not start";
+
+    // The first move takes the window along. (Where from, Wine's desktop decides by the
+    // pointer it saw last; on Windows it is the click's point.) Each move after it moves
+    // the window as far as the pointer.
+    const POINT at_start = place();
+    POINT pointer = start;
+    const auto step = [&](int dx, int dy) {
+        pointer = {pointer.x + dx, pointer.y + dy};
+        move_mouse(MOUSEEVENTF_MOVE, pointer);
+    };
+    step(10, 8);
+    ASSERT_TRUE(test_support::WaitUntil([&] {
+        const POINT now = place();
+        return now.x != at_start.x || now.y != at_start.y;
+    })) << "the window did not follow the pointer";
+    POINT followed = place();
+    for (int i = 0; i < 3; ++i) {
+        step(10, 8);
+        const POINT expected{followed.x + 10, followed.y + 8};
+        POINT now{};
         EXPECT_TRUE(test_support::WaitUntil([&] {
-            POINT pointer{};
-            return ::GetCursorPos(&pointer) && pointer.x == to.x && pointer.y == to.y;
-        })) << "the pointer did not get to step "
-            << step;
+            now = place();
+            return now.x == expected.x && now.y == expected.y;
+        })) << "step " << i + 2 << ": the window is " << now.x - followed.x << ", "
+            << now.y - followed.y << " from where it was";
+        followed = expected;
     }
-    move_mouse(MOUSEEVENTF_LEFTDOWN, start.x + 40, start.y + 32);
-    move_mouse(MOUSEEVENTF_LEFTUP, start.x + 40, start.y + 32);
-    RECT after{};
-    EXPECT_TRUE(test_support::WaitUntil([&] {
-        ::GetWindowRect(form_, &after);
-        return after.left == before.left + 40 && after.top == before.top + 32;
-    })) << "moved to "
-        << after.left - before.left << ", " << after.top - before.top;
+
+    // A click puts it down where it is: the loop ends.
+    move_mouse(MOUSEEVENTF_LEFTDOWN, pointer);
+    move_mouse(MOUSEEVENTF_LEFTUP, pointer);
+    EXPECT_TRUE(test_support::WaitUntil([&] { return !moving(); })) << "still moving";
+    EXPECT_EQ(place().x, followed.x);
+    EXPECT_EQ(place().y, followed.y);
     // The program goes on as before.
     test_support::WriteText(Control("Text1"), "still here");
     PressSend();
