@@ -21,7 +21,14 @@ ALLOWED = {
     "fade": {"platform", "util", "chatlink"},
     "fade/library": {"fade", "util", "text"},
     "fade/library/win32": {"fade/library", "fade", "chatlink", "platform", "util"},
-    "client": {"platform", "util", "text", "chatlink", "fade"},
+    # The client library, one folder for each thing the user drives.
+    "client/shared": {"platform", "util", "text", "chatlink", "fade"},
+    "client/menus": {"client/shared", "platform", "util", "text", "chatlink", "fade"},
+    "client/room": {"client/shared", "platform", "util", "text", "chatlink", "fade"},
+    "client/mailbox": {"client/shared", "platform", "util", "text", "chatlink", "fade"},
+    "client/im": {"client/menus", "client/shared", "platform", "util", "text", "chatlink", "fade"},
+    "client/mail": {"client/menus", "client/shared", "platform", "util", "text", "chatlink", "fade"},
+    "client/account": {"client/menus", "client/shared", "platform", "util", "text", "chatlink", "fade"},
     "app": {"platform", "util", "text", "chatlink", "fade"},
 }
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "cli_process.h"
-#include "client/mail/mail_scenario.h"
-#include "client/mail/mailbox.h"
-#include "client/mail/saved_mail.h"
+#include "client/mailbox/mail_scenario.h"
+#include "client/mailbox/mailbox.h"
+#include "client/mailbox/saved_mail.h"
 #include "support/practice_client_fixture.h"
 
 namespace lumivex {

@@ -1,10 +1,10 @@
 #include "client/mail/send_new_mail.h"
 
 #include "client/mail/mail_composer.h"
-#include "client/mail/mail_windows.h"
-#include "client/mail/pumping_wait.h"
-#include "client/mail/shared_steps.h"
-#include "client/mail/toolbar_menu.h"
+#include "client/shared/mail_windows.h"
+#include "client/shared/pumping_wait.h"
+#include "client/shared/shared_steps.h"
+#include "client/menus/toolbar_menu.h"
 #include "platform/message_pump.h"
 #include "platform/window_messages.h"
 

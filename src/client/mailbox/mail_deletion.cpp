@@ -1,11 +1,11 @@
-#include "client/mail/mail_deletion.h"
+#include "client/mailbox/mail_deletion.h"
 
 #include "chatlink/client_tree.h"
-#include "client/mail/mail_list_steps.h"
-#include "client/mail/mail_windows.h"
-#include "client/mail/mailbox.h"
-#include "client/mail/saved_mail.h"
-#include "client/mail/shared_steps.h"
+#include "client/mailbox/mail_list_steps.h"
+#include "client/shared/mail_windows.h"
+#include "client/mailbox/mailbox.h"
+#include "client/mailbox/saved_mail.h"
+#include "client/shared/shared_steps.h"
 #include "platform/window_messages.h"
 
 namespace lumivex {

@@ -1,4 +1,4 @@
-#include "client/mail/mail_row.h"
+#include "client/mailbox/mail_row.h"
 
 namespace lumivex {
 

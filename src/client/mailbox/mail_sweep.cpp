@@ -1,7 +1,7 @@
-#include "client/mail/mail_sweep.h"
+#include "client/mailbox/mail_sweep.h"
 
-#include "client/mail/mail_row.h"
-#include "client/mail/mail_sweep_rules.h"
+#include "client/mailbox/mail_row.h"
+#include "client/mailbox/mail_sweep_rules.h"
 
 namespace lumivex {
 namespace {

@@ -1,4 +1,4 @@
-#include "client/mail/mail_sweep_rules.h"
+#include "client/mailbox/mail_sweep_rules.h"
 
 #include "util/windows1252.h"
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "client/mail/mail_row.h"
+#include "client/mailbox/mail_row.h"
 
 namespace lumivex {
 

@@ -1,15 +1,15 @@
-#include "client/mail/mail_sweeps.h"
+#include "client/mailbox/mail_sweeps.h"
 
 #include <string>
 
 #include "chatlink/captions.h"
-#include "client/mail/mail_deletion.h"
-#include "client/mail/mail_list_steps.h"
-#include "client/mail/mail_sweep_rules.h"
-#include "client/mail/mail_windows.h"
-#include "client/mail/mailbox.h"
-#include "client/mail/saved_mail.h"
-#include "client/mail/shared_steps.h"
+#include "client/mailbox/mail_deletion.h"
+#include "client/mailbox/mail_list_steps.h"
+#include "client/mailbox/mail_sweep_rules.h"
+#include "client/shared/mail_windows.h"
+#include "client/mailbox/mailbox.h"
+#include "client/mailbox/saved_mail.h"
+#include "client/shared/shared_steps.h"
 #include "platform/message_pump.h"
 #include "platform/window_messages.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "client/mail/mail_sweep.h"
+#include "client/mailbox/mail_sweep.h"
 #include "platform/window_handle.h"
 #include "util/wait_limit.h"
 

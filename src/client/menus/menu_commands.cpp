@@ -1,9 +1,9 @@
-#include "client/navigation/menu_commands.h"
+#include "client/menus/menu_commands.h"
 
 #include <string>
 
 #include "chatlink/client_tree.h"
-#include "client/navigation/menu_text_match.h"
+#include "client/menus/menu_text_match.h"
 #include "platform/menus.h"
 #include "platform/window_lookup.h"
 #include "platform/window_messages.h"

@@ -1,4 +1,4 @@
-#include "client/navigation/menu_text_match.h"
+#include "client/menus/menu_text_match.h"
 
 #include "util/windows1252.h"
 

@@ -1,9 +1,9 @@
-#include "client/mail/toolbar_menu.h"
+#include "client/menus/toolbar_menu.h"
 
 #include <thread>
 
 #include "chatlink/client_tree.h"
-#include "client/mail/client_classes.h"
+#include "client/shared/client_classes.h"
 #include "platform/window_geometry.h"
 #include "platform/window_lookup.h"
 #include "util/rounding.h"

@@ -1,7 +1,7 @@
-#include "client/navigation/chat_lines.h"
+#include "client/room/chat_lines.h"
 
 #include "chatlink/chat_room.h"
-#include "client/navigation/chat_lines_plan.h"
+#include "client/room/chat_lines_plan.h"
 
 namespace lumivex {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "client/mail/seconds_wait.h"
+#include "client/shared/seconds_wait.h"
 #include "util/wait_limit.h"
 
 namespace lumivex {

@@ -1,7 +1,7 @@
-#include "client/mail/member_window.h"
+#include "client/room/member_window.h"
 
 #include "chatlink/client_tree.h"
-#include "client/mail/client_classes.h"
+#include "client/shared/client_classes.h"
 #include "platform/window_lookup.h"
 
 namespace lumivex {

@@ -1,8 +1,8 @@
-#include "client/mail/operation_deadline.h"
+#include "client/shared/operation_deadline.h"
 
 #include <algorithm>
 
-#include "client/mail/pumping_wait.h"
+#include "client/shared/pumping_wait.h"
 
 namespace lumivex {
 

@@ -1,4 +1,4 @@
-#include "client/mail/pumping_wait.h"
+#include "client/shared/pumping_wait.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "client/mail/shared_steps.h"
+#include "client/shared/shared_steps.h"
 
 #include "chatlink/captions.h"
 #include "chatlink/client_tree.h"

@@ -1,4 +1,4 @@
-#include "client/mail/download_status.h"
+#include "client/account/download_status.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "client/mail/mail_preferences.h"
+#include "client/account/mail_preferences.h"
 
 #include <gtest/gtest.h>
 

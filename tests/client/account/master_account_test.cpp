@@ -1,11 +1,11 @@
-#include "client/mail/master_account.h"
+#include "client/account/master_account.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <string>
 
-#include "client/mail/master_account_lines.h"
+#include "client/account/master_account_lines.h"
 #include "support/practice_client_fixture.h"
 #include "support/wait_bounds.h"
 

@@ -1,4 +1,4 @@
-#include "client/mail/member_profile.h"
+#include "client/account/member_profile.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

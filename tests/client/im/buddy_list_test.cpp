@@ -1,4 +1,4 @@
-#include "client/navigation/buddy_list.h"
+#include "client/im/buddy_list.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "client/navigation/instant_message_switches.h"
+#include "client/im/instant_message_switches.h"
 
 #include <gtest/gtest.h>
 

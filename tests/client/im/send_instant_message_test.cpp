@@ -1,11 +1,11 @@
-#include "client/mail/send_instant_message.h"
+#include "client/im/send_instant_message.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 
-#include "client/mail/pumping_wait.h"
-#include "client/mail/shared_steps.h"
+#include "client/shared/pumping_wait.h"
+#include "client/shared/shared_steps.h"
 #include "support/practice_client_fixture.h"
 #include "support/wait_bounds.h"
 

@@ -1,4 +1,4 @@
-#include "client/navigation/close_mail_windows.h"
+#include "client/mail/close_mail_windows.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 
 #include "chatlink/chat_room.h"
 #include "client/mail/mail_composer.h"
-#include "client/mail/mail_scenario.h"
-#include "client/navigation/open_mail.h"
+#include "client/mailbox/mail_scenario.h"
+#include "client/mail/open_mail.h"
 #include "platform/window_lookup.h"
 #include "support/practice_client_fixture.h"
 #include "support/wait_bounds.h"

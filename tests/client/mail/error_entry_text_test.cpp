@@ -1,4 +1,4 @@
-#include "client/navigation/error_entry_text.h"
+#include "client/mail/error_entry_text.h"
 
 #include <gtest/gtest.h>
 

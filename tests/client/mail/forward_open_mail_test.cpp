@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "client/mail/mail_composer.h"
-#include "client/mail/mail_scenario.h"
-#include "client/mail/pumping_wait.h"
-#include "client/navigation/error_window.h"
+#include "client/mailbox/mail_scenario.h"
+#include "client/shared/pumping_wait.h"
+#include "client/mail/error_window.h"
 #include "platform/message_pump.h"
 #include "platform/window_lookup.h"
 #include "support/practice_client_fixture.h"

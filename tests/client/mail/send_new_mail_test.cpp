@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "client/mail/mail_scenario.h"
-#include "client/mail/mail_windows.h"
-#include "client/mail/shared_steps.h"
+#include "client/mailbox/mail_scenario.h"
+#include "client/shared/mail_windows.h"
+#include "client/shared/shared_steps.h"
 #include "support/practice_client_fixture.h"
 #include "support/wait_bounds.h"
 #include "util/window_text.h"

@@ -1,13 +1,13 @@
-#include "client/mail/mail_deletion.h"
+#include "client/mailbox/mail_deletion.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "client/mail/mail_scenario.h"
-#include "client/mail/mailbox.h"
-#include "client/mail/saved_mail.h"
+#include "client/mailbox/mail_scenario.h"
+#include "client/mailbox/mailbox.h"
+#include "client/mailbox/saved_mail.h"
 #include "support/practice_client_fixture.h"
 
 namespace lumivex {

@@ -1,4 +1,4 @@
-#include "client/mail/mail_sweep.h"
+#include "client/mailbox/mail_sweep.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "client/mail/mail_sweeps.h"
+#include "client/mailbox/mail_sweeps.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "client/mail/mail_scenario.h"
-#include "client/mail/mailbox.h"
-#include "client/mail/saved_mail.h"
+#include "client/mailbox/mail_scenario.h"
+#include "client/mailbox/mailbox.h"
+#include "client/mailbox/saved_mail.h"
 #include "support/practice_client_fixture.h"
 
 namespace lumivex {

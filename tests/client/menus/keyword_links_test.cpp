@@ -1,4 +1,4 @@
-#include "client/navigation/keyword_links.h"
+#include "client/menus/keyword_links.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "client/navigation/menu_commands.h"
+#include "client/menus/menu_commands.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

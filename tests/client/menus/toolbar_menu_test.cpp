@@ -1,4 +1,4 @@
-#include "client/mail/toolbar_menu.h"
+#include "client/menus/toolbar_menu.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

@@ -1,4 +1,4 @@
-#include "client/navigation/bold_initials.h"
+#include "client/room/bold_initials.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "client/navigation/chat_lines.h"
+#include "client/room/chat_lines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "client/navigation/member_matching.h"
+#include "client/room/member_matching.h"
 
 #include <gtest/gtest.h>
 
