@@ -6,7 +6,7 @@
 #include <chrono>
 
 #include "app/form_layouts.h"
-#include "client/mail/pumping_wait.h"
+#include "client/shared/pumping_wait.h"
 #include "lumivex_program.h"
 
 namespace lumivex {

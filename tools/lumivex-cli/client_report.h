@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cli_options.h"
-#include "client/mail/mail_row.h"
+#include "client/mailbox/mail_row.h"
 
 namespace lumivex::cli {
 

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "client/mail/mail_sweep.h"
+#include "client/mailbox/mail_sweep.h"
 
 namespace lumivex::cli {
 namespace {

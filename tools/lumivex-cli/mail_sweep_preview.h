@@ -2,7 +2,7 @@
 #include <string_view>
 #include <vector>
 
-#include "client/mail/mail_row.h"
+#include "client/mailbox/mail_row.h"
 #include "client_report.h"
 
 namespace lumivex::cli {

@@ -1,10 +1,10 @@
 // profile, prefs, account and transfer: members' profiles, the mail preferences, the
 // signed-on name and its account, the file-transfer status.
 #include "chatlink/captions.h"
-#include "client/mail/download_status.h"
-#include "client/mail/mail_preferences.h"
-#include "client/mail/master_account.h"
-#include "client/mail/member_profile.h"
+#include "client/account/download_status.h"
+#include "client/account/mail_preferences.h"
+#include "client/account/master_account.h"
+#include "client/account/member_profile.h"
 #include "commands/group_commands.h"
 
 namespace lumivex::cli {

@@ -1,8 +1,8 @@
 // im: sending, reading and answering instant messages, and switching them on and off.
-#include "client/mail/send_instant_message.h"
-#include "client/navigation/buddy_list.h"
-#include "client/navigation/instant_message_switches.h"
-#include "client/navigation/instant_messages.h"
+#include "client/im/send_instant_message.h"
+#include "client/im/buddy_list.h"
+#include "client/im/instant_message_switches.h"
+#include "client/im/instant_messages.h"
 #include "commands/group_commands.h"
 
 namespace lumivex::cli {

@@ -3,9 +3,9 @@
 
 #include "client/mail/forward_open_mail.h"
 #include "client/mail/send_new_mail.h"
-#include "client/navigation/close_mail_windows.h"
-#include "client/navigation/error_window.h"
-#include "client/navigation/open_mail.h"
+#include "client/mail/close_mail_windows.h"
+#include "client/mail/error_window.h"
+#include "client/mail/open_mail.h"
 #include "commands/group_commands.h"
 
 namespace lumivex::cli {

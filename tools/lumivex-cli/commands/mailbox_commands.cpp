@@ -2,11 +2,11 @@
 // (with --dry-run, a preview that deletes nothing).
 #include <vector>
 
-#include "client/mail/mail_deletion.h"
-#include "client/mail/mail_list_steps.h"
-#include "client/mail/mail_sweeps.h"
-#include "client/mail/mailbox.h"
-#include "client/mail/saved_mail.h"
+#include "client/mailbox/mail_deletion.h"
+#include "client/mailbox/mail_list_steps.h"
+#include "client/mailbox/mail_sweeps.h"
+#include "client/mailbox/mailbox.h"
+#include "client/mailbox/saved_mail.h"
 #include "commands/group_commands.h"
 #include "mail_sweep_preview.h"
 

@@ -1,9 +1,9 @@
 // keyword and menu: opening keywords and links, running menu commands.
 #include <vector>
 
-#include "client/mail/toolbar_menu.h"
-#include "client/navigation/keywords.h"
-#include "client/navigation/menu_commands.h"
+#include "client/menus/toolbar_menu.h"
+#include "client/menus/keywords.h"
+#include "client/menus/menu_commands.h"
 #include "commands/group_commands.h"
 
 namespace lumivex::cli {

@@ -3,10 +3,10 @@
 
 #include "chatlink/captions.h"
 #include "chatlink/chat_room.h"
-#include "client/navigation/chat_lines.h"
-#include "client/navigation/member_ignore.h"
-#include "client/navigation/member_list.h"
-#include "client/navigation/member_matching.h"
+#include "client/room/chat_lines.h"
+#include "client/room/member_ignore.h"
+#include "client/room/member_list.h"
+#include "client/room/member_matching.h"
 #include "commands/group_commands.h"
 
 namespace lumivex::cli {
