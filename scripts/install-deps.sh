@@ -18,6 +18,8 @@ packages=(
   python3 unzip
   # The command line's parser and its JSON output (header-only).
   libcli11-dev nlohmann-json3-dev
+  # The picture of the libraries in docs/architecture.md (scripts/architecture-graph.sh).
+  graphviz
 )
 
 missing=()
