@@ -48,6 +48,7 @@ stop_desktops() {
   rm -rf "$state"
 }
 trap stop_desktops EXIT
+trap "exit 1" INT TERM
 
 # The other desktops, one after another (two Xvfb starting at once could pick one
 # display number). Each holds its session open until it is told to end.
