@@ -3,7 +3,7 @@
 #include "chatlink/client_tree.h"
 #include "client/mail/forward_subject.h"
 #include "client/mail/mail_composer.h"
-#include "client/shared/mail_windows.h"
+#include "client/shared/client_classes.h"
 #include "client/shared/pumping_wait.h"
 #include "client/shared/shared_steps.h"
 #include "client/mail/error_window.h"

@@ -1,7 +1,7 @@
 #include "client/mail/send_new_mail.h"
 
 #include "client/mail/mail_composer.h"
-#include "client/shared/mail_windows.h"
+#include "client/shared/client_classes.h"
 #include "client/shared/pumping_wait.h"
 #include "client/shared/shared_steps.h"
 #include "client/menus/toolbar_menu.h"

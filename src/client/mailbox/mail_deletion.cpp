@@ -2,7 +2,7 @@
 
 #include "chatlink/client_tree.h"
 #include "client/mailbox/mail_list_steps.h"
-#include "client/shared/mail_windows.h"
+#include "client/shared/client_classes.h"
 #include "client/mailbox/mailbox.h"
 #include "client/mailbox/saved_mail.h"
 #include "client/shared/shared_steps.h"

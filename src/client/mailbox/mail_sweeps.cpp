@@ -6,7 +6,7 @@
 #include "client/mailbox/mail_deletion.h"
 #include "client/mailbox/mail_list_steps.h"
 #include "client/mailbox/mail_sweep_rules.h"
-#include "client/shared/mail_windows.h"
+#include "client/shared/client_classes.h"
 #include "client/mailbox/mailbox.h"
 #include "client/mailbox/saved_mail.h"
 #include "client/shared/shared_steps.h"
