@@ -1,0 +1,81 @@
+// IRC: a colour is 0x03 and two digits (always two, or a text that starts with a digit
+// loses it), or 0x04 and six hex digits; the styles are toggles. A colour code with a
+// comma after it would read a digit behind the comma as a background, so two bolds (which
+// cancel out) stand between them then. A run without colour after a coloured one resets
+// everything (0x0F) and switches its styles on again.
+#include <cctype>
+
+#include "fade/writers/dialect.h"
+#include "fade/writers/nearest_color.h"
+#include "fade/writers/runs.h"
+
+namespace lumivex {
+namespace {
+
+constexpr char kToggles[4] = {'\x02', '\x1D', '\x1F', '\x1E'};  // bold, italic, underline, strike
+constexpr char kColorCode = '\x03';
+constexpr char kHexColorCode = '\x04';
+constexpr char kResetAll = '\x0F';
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsHexDigit(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
+
+template <typename KeyOf, typename PutColor, typename ReadsAsColor>
+void WriteIrcWith(const StyledLine& line, std::string& out, KeyOf&& key_of, PutColor&& put_color,
+                  ReadsAsColor&& reads_as_color) {
+    std::uint32_t colour = kNoColorKey;
+    CharacterStyle styles = 0;
+    ForEachRun(line, kFontStyles, key_of,
+               [&](std::size_t begin, std::size_t end, std::uint32_t key, CharacterStyle style) {
+                   if (key == kNoColorKey && colour != kNoColorKey) {
+                       out += kResetAll;
+                       colour = kNoColorKey;
+                       styles = 0;
+                   }
+                   bool colour_last = false;
+                   if (key != kNoColorKey && key != colour) {
+                       put_color(out, key);
+                       colour = key;
+                       colour_last = true;
+                   }
+                   for (int i = 0; i < 4; ++i) {
+                       if ((styles ^ style) & kStyleOrder[i]) {
+                           out += kToggles[i];
+                           colour_last = false;
+                       }
+                   }
+                   styles = style;
+                   const std::string& text = line.text;
+                   if (colour_last && text[begin] == ',' && end - begin >= 2 &&
+                       reads_as_color(text[begin + 1])) {
+                       out += "\x02\x02";
+                   }
+                   AppendHarmless(out, text, begin, end);
+               });
+}
+
+}  // namespace
+
+void WriteIrc(const StyledLine& line, std::string& out) {
+    NearestColor nearest(IrcColors());
+    WriteIrcWith(
+        line, out, [&](Rgb rgb) { return static_cast<std::uint32_t>(nearest.IndexOf(rgb)); },
+        [](std::string& to, std::uint32_t number) {
+            to += kColorCode;
+            to += static_cast<char>('0' + number / 10);
+            to += static_cast<char>('0' + number % 10);
+        },
+        IsDigit);
+}
+
+void WriteIrcHex(const StyledLine& line, std::string& out) {
+    WriteIrcWith(
+        line, out, ExactColor{},
+        [](std::string& to, std::uint32_t rgb) {
+            to += kHexColorCode;
+            AppendHex(to, rgb);
+        },
+        IsHexDigit);
+}
+
+}  // namespace lumivex
