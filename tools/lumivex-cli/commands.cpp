@@ -14,6 +14,8 @@
 #include "fade/library/preset_fades.h"
 #include "fade/library/two_tone_fades.h"
 #include "exit_status.h"
+#include "fade/writers/dialect.h"
+#include "fade_output.h"
 #include "html_preview.h"
 #include "line_stream.h"
 #include "terminal_detect.h"
@@ -27,16 +29,17 @@
 namespace lumivex::cli {
 namespace {
 
-using MarkupBuilder = std::function<std::string(std::string_view text)>;
-
 void Complain(const std::string& message) {
     std::fprintf(stderr, "lumivex-cli: %s\n", message.c_str());
 }
 
 // Runs the builder on TEXT or on every line of standard input, printing the markup in
 // the terminal's encoding (followed by the line drawn as the room shows it, with
-// --show) and adding each line to the HTML preview when asked.
-int PrintMarkup(const Options& options, const MarkupBuilder& build) {
+// --show) and adding each line to the HTML preview when asked. A line that comes with
+// its looks is drawn and previewed by the ansi and html writers; other markup is read
+// back for that.
+int PrintMarkup(const Options& options,
+                const std::function<PrintedLine(std::string_view, ColorDepth, bool)>& build) {
     const Encoding encoding = options.encoding.value_or(DefaultEncoding());
     const TerminalEnvironment environment = TerminalEnvironment::FromProcess();
     const bool render = ShouldRender(options.show, StandardOutputIsTerminal(), environment);
@@ -59,13 +62,28 @@ int PrintMarkup(const Options& options, const MarkupBuilder& build) {
             if (!options.text) error = "line " + std::to_string(line_number) + ": " + error;
             return false;
         }
-        const std::string markup = build(*text);
+        const PrintedLine printed = build(*text, depth, render || preview.has_value());
+        const std::string where = options.text ? "" : "line " + std::to_string(line_number) + ": ";
+        if (!printed.fits) {
+            error = where + "the line does not fit the budget even in one colour; nothing written";
+            return false;
+        }
+        if (!printed.note.empty()) Complain(where + printed.note);
+        const std::string& markup = printed.text;
         AppendForTerminal(markup, encoding, out);
         if (render) {
             out.push_back('\n');
-            out += RenderForTerminal(markup, depth, encoding);
+            if (printed.looks) {
+                const Dialect drawn = depth == ColorDepth::kTrueColor ? Dialect::kAnsi : Dialect::kAnsi256;
+                AppendForTerminal(WriteLine(*printed.looks, drawn), encoding, out);
+            } else {
+                out += RenderForTerminal(markup, depth, encoding);
+            }
         }
-        if (preview) preview->AddLine(markup);
+        if (preview) {
+            if (printed.looks) preview->AddStyledLine(*printed.looks);
+            else preview->AddLine(markup);
+        }
         return true;
     };
 
@@ -120,6 +138,10 @@ DeliverableLine BuildFade(const Options& options, std::string_view text) {
 }  // namespace
 
 DeliverableLine FadedLine(const Options& options, std::string_view text) {
+    if (options.fade == FadeKind::kColors && options.blend.space != BlendSpace::kRgb) {
+        // A perceptual blend has no builder of its own: its styled line in chat markup.
+        return {WriteLine(StyledFadeLine(options, text), Dialect::kChat), LineDelivery::kChatLine};
+    }
     DeliverableLine line = BuildFade(options, text);
     line.markup.insert(0, OpeningTag(options.style));  // in place: no copy of the markup
     line.markup += ClosingTag(options.style);           // when the style has no tags
@@ -127,12 +149,15 @@ DeliverableLine FadedLine(const Options& options, std::string_view text) {
 }
 
 int RunFade(const Options& options) {
-    return PrintMarkup(options,
-                       [&](std::string_view text) { return FadedLine(options, text).markup; });
+    return PrintMarkup(options, [&](std::string_view text, ColorDepth depth, bool want_looks) {
+        return PrintedFade(options, text, depth, want_looks);
+    });
 }
 
 int RunAnnounce(const Options& options) {
-    return PrintMarkup(options, [](std::string_view text) { return AnnouncementMarkup(text); });
+    return PrintMarkup(options, [&](std::string_view text, ColorDepth depth, bool want_looks) {
+        return PrintedFade(options, text, depth, want_looks, /*announcement=*/true);
+    });
 }
 
 int RunSend(const Options& options) {
@@ -206,8 +231,8 @@ int RunText(const Options& options) {
     }
     Options text_options = options;
     if (given.size() == op->argument_count + 1) text_options.text = given.back();
-    return PrintMarkup(text_options, [&](std::string_view text) {
-        return op->run(text, std::span<const std::string>(arguments));
+    return PrintMarkup(text_options, [&](std::string_view text, ColorDepth, bool) {
+        return PrintedLine(op->run(text, std::span<const std::string>(arguments)));
     });
 }
 

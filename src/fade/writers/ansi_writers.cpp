@@ -17,9 +17,9 @@ constexpr std::string_view kSgrStyles[4] = {";1", ";3", ";4", ";9"};
 
 void AppendNumber(std::string& out, unsigned value) { out += std::to_string(value); }
 
-template <typename PutColor>
-void WriteTerminal(const StyledLine& line, std::string& out, PutColor&& put_color) {
-    ForEachRun(line, kFontStyles, ExactColor{},
+template <typename KeyOf, typename PutColor>
+void WriteTerminal(const StyledLine& line, std::string& out, KeyOf&& key_of, PutColor&& put_color) {
+    ForEachRun(line, kFontStyles, key_of,
                [&](std::size_t begin, std::size_t end, std::uint32_t key, CharacterStyle style) {
                    out += "\x1b[0";
                    for (int i = 0; i < 4; ++i) {
@@ -35,7 +35,7 @@ void WriteTerminal(const StyledLine& line, std::string& out, PutColor&& put_colo
 }  // namespace
 
 void WriteAnsi(const StyledLine& line, std::string& out) {
-    WriteTerminal(line, out, [](std::string& to, Rgb rgb) {
+    WriteTerminal(line, out, ExactColor{}, [](std::string& to, std::uint32_t rgb) {
         to += ";38;2;";
         AppendNumber(to, static_cast<unsigned>(RedOf(rgb)));
         to += ';';
@@ -47,10 +47,12 @@ void WriteAnsi(const StyledLine& line, std::string& out) {
 
 void WriteAnsi256(const StyledLine& line, std::string& out) {
     NearestColor nearest(XtermColors());
-    WriteTerminal(line, out, [&](std::string& to, Rgb rgb) {
-        to += ";38;5;";
-        AppendNumber(to, static_cast<unsigned>(16 + nearest.IndexOf(rgb)));
-    });
+    WriteTerminal(
+        line, out, [&](Rgb rgb) { return static_cast<std::uint32_t>(16 + nearest.IndexOf(rgb)); },
+        [](std::string& to, std::uint32_t number) {
+            to += ";38;5;";
+            AppendNumber(to, number);
+        });
 }
 
 void WriteDiscord(const StyledLine& line, std::string& out) {
