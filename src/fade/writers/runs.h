@@ -47,6 +47,7 @@ struct ExactColor {
 
 // The font styles every character of the line has: they can open once for the whole line.
 inline CharacterStyle LineWideStyles(const StyledLine& line) {
+    if (line.size() == 0) return 0;
     CharacterStyle common = kFontStyles;
     for (const CharacterStyle s : line.styles) common &= s;
     return common;
