@@ -45,6 +45,8 @@ GROWTH_FROM = 16384  # the growth exponent is fitted from here to 1M characters
 GROWTH_SLACK = 0.10  # beyond the copy's own growth, what still counts as linear
 SOAK_GROWTH_GOAL = 1000 * 1000  # working set growth after the first hundred operations
 SOAK_FLAT_GOAL = 1.25  # last thousand's median within this factor of the first's
+CLI_ANSI_GOAL = 15.0  # lumivex-cli --format ansi at least 15 times the fastest tool
+DIALECT_GOAL = 2.0  # every dialect within 2 times a warm memcpy of its own output
 CLI_RUNS = 5
 CLI_MIN_RUNS = 3
 CLI_BUDGET_SECONDS = 60  # a slow tool stops after CLI_MIN_RUNS once it has used this much
@@ -69,8 +71,8 @@ def fade_figures(path):
         if bench.get("aggregate_name", "median") != "median":
             continue
         name = bench["run_name"] if "run_name" in bench else bench["name"]
-        if name.count("/") < 2:
-            continue  # FadeLines, read by the command-line section
+        if name.count("/") < 2 or name.startswith("Dialect/"):
+            continue  # FadeLines (the command-line section), the dialects (their own)
         fade, kind, length = name.split("/")[:3]
         length = int(length)
         scale = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[bench.get("time_unit", "ns")]
@@ -111,6 +113,71 @@ def fade_section(path):
                  f"Every fade is within {FADE_GOAL:g} times the copy at 32,767 characters and above.")
     lines.append("")
     return lines
+
+
+# ---- every dialect against a memcpy of its output -----------------------------------------
+
+def dialect_figures(path):
+    """{(dialect, kind): (CPU ns per character, output bytes)} of the Dialect/* medians."""
+    with open(path) as f:
+        data = json.load(f)
+    figures = {}
+    for bench in data["benchmarks"]:
+        name = bench["run_name"] if "run_name" in bench else bench["name"]
+        if not name.startswith("Dialect/") or bench.get("aggregate_name", "median") != "median":
+            continue
+        _, dialect, kind, length = name.split("/")[:4]
+        scale = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[bench.get("time_unit", "ns")]
+        figures[(dialect, kind)] = (bench["cpu_time"] * scale / int(length),
+                                    bench.get("output_bytes"))
+    return figures
+
+
+def dialect_section(path):
+    lines = ["## Every dialect against a memcpy of its own output", ""]
+    if path is None or not os.path.exists(path):
+        return lines + ["Not measured: the fade benchmark did not run.", ""]
+    figures = dialect_figures(path)
+    if not figures:
+        return lines + ["Not measured: the dialect benchmarks did not run.", ""]
+    lines += [
+        "`bench/fade_bench` (`bench/dialect_bench.h`), 1,048,576 characters of the four-colour",
+        "fade, side by side in one run, CPU time per character, medians. *write* is the writer",
+        "over a ready styled line into a warm string; *fade + write* also builds the styled",
+        "line, as `fade --format` does; *memcpy* copies that dialect's own output bytes into",
+        "a warm buffer. The chat fade row is today's `FadeFourColors` (its own builder, fresh",
+        f"string) beside a memcpy of its output. Goal: within {DIALECT_GOAL:g} times the memcpy.",
+        "",
+        "| dialect | output | write ns/char | fade + write ns/char | memcpy ns/char | "
+        "write / memcpy | fade + write / memcpy | goal |",
+        "|---|---:|---:|---:|---:|---:|---:|---|",
+    ]
+    chat = figures.get(("chat-fade", "fade")), figures.get(("chat-fade", "memcpy"))
+    if chat[0] and chat[1]:
+        ratio = chat[0][0] / chat[1][0]
+        lines.append(f"| chat fade (FadeFourColors) | {megabytes(chat[1][1] or 0)} | | "
+                     f"{chat[0][0]:.2f} | {chat[1][0]:.3f} | | {ratio:.1f} | "
+                     f"{verdict(ratio <= DIALECT_GOAL)} |")
+    missed = []
+    for dialect in sorted({d for d, _ in figures if d != "chat-fade"},
+                          key=lambda d: DIALECT_ORDER.index(d) if d in DIALECT_ORDER else 99):
+        write, both, copy = (figures.get((dialect, k)) for k in ("write", "fade+write", "memcpy"))
+        if not (write and both and copy):
+            lines.append(f"| {dialect} | not measured | | | | | | |")
+            continue
+        met = both[0] / copy[0] <= DIALECT_GOAL
+        if not met:
+            missed.append(dialect)
+        lines.append(f"| {dialect} | {megabytes(copy[1] or 0)} | {write[0]:.2f} | {both[0]:.2f} | "
+                     f"{copy[0]:.3f} | {write[0] / copy[0]:.1f} | {both[0] / copy[0]:.1f} | "
+                     f"{verdict(met)} |")
+    lines += ["", "Missed: " + ", ".join(missed) + "." if missed else
+              f"Every dialect is within {DIALECT_GOAL:g} times a memcpy of its output.", ""]
+    return lines
+
+
+DIALECT_ORDER = ["chat", "html", "bbcode", "irc", "irc-hex", "minimessage", "minecraft",
+                 "minecraft-section", "discord", "ansi", "ansi-256"]
 
 
 # ---- lumivex-cli against the terminal gradient tools -------------------------------------
@@ -159,6 +226,8 @@ def cli_tools(cli, node_dir):
         ("lumivex-cli-start", [cli, "fade"],
          "for comparison: `lumivex-cli fade` on empty input (starting and ending the program)",
          os.devnull),
+        ("lumivex-cli-ansi", [cli, "fade", "--format", "ansi"],
+         "`lumivex-cli fade --format ansi` (four colours, 24-bit escapes: like for like)", None),
         ("lolcat", [lolcat, "-f", "-t"] if lolcat else None,
          "Debian's `lolcat -f -t` (forced, 24-bit colour)", None),
         ("toilet", [toilet, "-f", "term", "-F", "gay"] if toilet else None,
@@ -229,7 +298,7 @@ def cli_section(cli, node_dir, work_dir, input_path, fade_json):
     lines = ["## `lumivex-cli fade` against terminal gradient tools", ""]
     with open(input_path) as f:
         line_count = sum(1 for _ in f)
-    env = dict(os.environ, LC_ALL="C.UTF-8")
+    env = dict(os.environ, LC_ALL="C.UTF-8", COLORTERM="truecolor")  # --format ansi: 24-bit
     tools = cli_tools(cli, node_dir)
     results = measure_cli(tools, input_path, env)
     ours = results["lumivex-cli"]
@@ -268,6 +337,14 @@ def cli_section(cli, node_dir, work_dir, input_path, fade_json):
         lines.append(f"Fastest other tool: {fastest[0]}, {ratio:.1f} times lumivex-cli's CPU time "
                      f"(wall clock {fastest[2] / ours_wall:.1f} times). Goal of {CLI_GOAL:g} times: "
                      f"{verdict(ratio >= CLI_GOAL)}.")
+        ansi = results.get("lumivex-cli-ansi")
+        if ansi:
+            ansi_cpu = statistics.median(ansi["cpu"])
+            ansi_ratio = fastest[1] / ansi_cpu
+            lines.append("")
+            lines.append(f"Like for like, `--format ansi` (24-bit escapes, as the terminal tools "
+                         f"write): {fastest[0]} takes {ansi_ratio:.1f} times its CPU time. Goal of "
+                         f"{CLI_ANSI_GOAL:g} times: {verdict(ansi_ratio >= CLI_ANSI_GOAL)}.")
     lines.append("")
     fade = fade_lines_cpu(fade_json)
     start = statistics.median(results["lumivex-cli-start"]["cpu"])
@@ -552,6 +629,8 @@ def main():
     parser.add_argument("--work-dir")
     parser.add_argument("--output")
     parser.add_argument("--load-at-start", default="unknown")
+    parser.add_argument("--sections", default="all",
+                        help="all, or a comma list of: dialects, cli (printed, not a whole report)")
     args = parser.parse_args()
     if args.make_input:
         make_input(args.make_input)
@@ -562,11 +641,24 @@ def main():
     if not os.path.exists(input_path):
         make_input(input_path)
 
+    if args.sections != "all":
+        wanted = args.sections.split(",")
+        part = []
+        if "dialects" in wanted:
+            part += dialect_section(args.fade_json)
+        if "cli" in wanted:
+            part += cli_section(args.cli, args.node_dir, args.work_dir, input_path, args.fade_json)
+        with open(args.output, "w") as f:
+            f.write("\n".join(part).rstrip() + "\n")
+        print(f"wrote {args.output}")
+        return 0
+
     lines = ["# Performance", "",
              "Written by `scripts/performance-report.sh` (do not edit by hand: run it again). "
              f"Measured {datetime.date.today().isoformat()}, every figure in one run.", ""]
     lines += machine_lines(args.load_at_start)
     lines += fade_section(args.fade_json)
+    lines += dialect_section(args.fade_json)
     lines += cli_section(args.cli, args.node_dir, args.work_dir, input_path, args.fade_json)
     lines += growth_section(args.growth_json)
     lines += wine_section(args.wine_tsv, args.exe)

@@ -3,6 +3,7 @@
 // xterm palette, and the line ends with a reset. Discord knows bold, underline and eight
 // foregrounds inside an "ansi" code block; a run there names only what changed, and
 // resets first when something must switch off.
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -13,20 +14,51 @@
 namespace lumivex {
 namespace {
 
-constexpr std::string_view kSgrStyles[4] = {";1", ";3", ";4", ";9"};
+constexpr char kSgrStyles[4] = {'1', '3', '4', '9'};
 
-void AppendNumber(std::string& out, unsigned value) { out += std::to_string(value); }
+// ";" and the decimal digits of 0 to 255, ready to copy: a terminal escape names three.
+struct DecimalTable {
+    char text[256][4];
+    std::uint8_t length[256];
+};
+constexpr DecimalTable kDecimals = [] {
+    DecimalTable table{};
+    for (int value = 0; value < 256; ++value) {
+        auto& text = table.text[value];
+        std::uint8_t n = 0;
+        text[n++] = ';';
+        if (value >= 100) text[n++] = static_cast<char>('0' + value / 100);
+        if (value >= 10) text[n++] = static_cast<char>('0' + value / 10 % 10);
+        text[n++] = static_cast<char>('0' + value % 10);
+        table.length[value] = n;
+    }
+    return table;
+}();
 
+// Writes ";" and the number at `at`; returns the end.
+char* PutNumber(char* at, unsigned value) {
+    std::memcpy(at, kDecimals.text[value], 4);
+    return at + kDecimals.length[value];
+}
+
+// Every run's escape is built in a small buffer and added in one piece: "\x1b[0", up to
+// four styles, the colour (at most ";38;2;255;255;255") and "m".
 template <typename KeyOf, typename PutColor>
 void WriteTerminal(const StyledLine& line, std::string& out, KeyOf&& key_of, PutColor&& put_color) {
+    out.reserve(out.size() + line.size() * 20 + 8);
     ForEachRun(line, kFontStyles, key_of,
                [&](std::size_t begin, std::size_t end, std::uint32_t key, CharacterStyle style) {
-                   out += "\x1b[0";
+                   char escape[48] = "\x1b[0";
+                   char* at = escape + 3;
                    for (int i = 0; i < 4; ++i) {
-                       if (style & kStyleOrder[i]) out += kSgrStyles[i];
+                       if (style & kStyleOrder[i]) {
+                           *at++ = ';';
+                           *at++ = kSgrStyles[i];
+                       }
                    }
-                   if (key != kNoColorKey) put_color(out, key);
-                   out += 'm';
+                   if (key != kNoColorKey) at = put_color(at, key);
+                   *at++ = 'm';
+                   out.append(escape, static_cast<std::size_t>(at - escape));
                    AppendHarmless(out, line.text, begin, end);
                });
     if (line.size() > 0) out += "\x1b[0m";
@@ -35,13 +67,11 @@ void WriteTerminal(const StyledLine& line, std::string& out, KeyOf&& key_of, Put
 }  // namespace
 
 void WriteAnsi(const StyledLine& line, std::string& out) {
-    WriteTerminal(line, out, ExactColor{}, [](std::string& to, std::uint32_t rgb) {
-        to += ";38;2;";
-        AppendNumber(to, static_cast<unsigned>(RedOf(rgb)));
-        to += ';';
-        AppendNumber(to, static_cast<unsigned>(GreenOf(rgb)));
-        to += ';';
-        AppendNumber(to, static_cast<unsigned>(BlueOf(rgb)));
+    WriteTerminal(line, out, ExactColor{}, [](char* at, std::uint32_t rgb) {
+        std::memcpy(at, ";38;2", 5);
+        at = PutNumber(at + 5, static_cast<unsigned>(RedOf(rgb)));
+        at = PutNumber(at, static_cast<unsigned>(GreenOf(rgb)));
+        return PutNumber(at, static_cast<unsigned>(BlueOf(rgb)));
     });
 }
 
@@ -49,9 +79,9 @@ void WriteAnsi256(const StyledLine& line, std::string& out) {
     NearestColor nearest(XtermColors());
     WriteTerminal(
         line, out, [&](Rgb rgb) { return static_cast<std::uint32_t>(16 + nearest.IndexOf(rgb)); },
-        [](std::string& to, std::uint32_t number) {
-            to += ";38;5;";
-            AppendNumber(to, number);
+        [](char* at, std::uint32_t number) {
+            std::memcpy(at, ";38;5", 5);
+            return PutNumber(at + 5, number);
         });
 }
 

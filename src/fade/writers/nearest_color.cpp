@@ -1,6 +1,9 @@
 #include "fade/writers/nearest_color.h"
 
 #include <array>
+#include <map>
+#include <memory>
+#include <mutex>
 
 namespace lumivex {
 namespace {
@@ -47,26 +50,58 @@ std::span<const Rgb> IrcColors() { return kIrc; }
 std::span<const Rgb> DiscordColors() { return kDiscord; }
 std::span<const Rgb> XtermColors() { return kXterm; }
 
-NearestColor::NearestColor(std::span<const Rgb> palette) {
-    palette_.reserve(palette.size());
-    for (const Rgb color : palette) palette_.push_back(ToOklab(color));
+// A direct-mapped table of answers: slot (colour mod size) holds the colour it answers
+// for and the index, or is empty.
+struct NearestColor::Memory {
+    static constexpr std::size_t kSlots = 1 << 14;
+    std::array<Rgb, kSlots> colors;
+    std::array<std::uint8_t, kSlots> indexes{};
+    std::array<bool, kSlots> used{};
+};
+
+namespace {
+
+const std::vector<Oklab>* OklabPalette(std::span<const Rgb> palette) {
+    static std::mutex guard;
+    static std::map<const Rgb*, std::unique_ptr<std::vector<Oklab>>> computed;
+    const std::lock_guard<std::mutex> lock(guard);
+    auto& entry = computed[palette.data()];
+    if (!entry) {
+        entry = std::make_unique<std::vector<Oklab>>();
+        for (const Rgb color : palette) entry->push_back(ToOklab(color));
+    }
+    return entry.get();
 }
 
+NearestColor::Memory* MemoryFor(const std::vector<Oklab>* palette) {
+    thread_local std::map<const std::vector<Oklab>*, std::unique_ptr<NearestColor::Memory>> memories;
+    auto& memory = memories[palette];
+    if (!memory) memory = std::make_unique<NearestColor::Memory>();
+    return memory.get();
+}
+
+}  // namespace
+
+NearestColor::NearestColor(std::span<const Rgb> palette)
+    : palette_(OklabPalette(palette)), memory_(MemoryFor(palette_)) {}
+
 std::size_t NearestColor::IndexOf(Rgb color) {
-    if (remembered_ && color == last_color_) return last_index_;
+    const std::size_t slot = color % Memory::kSlots;
+    if (memory_->used[slot] && memory_->colors[slot] == color) return memory_->indexes[slot];
     const Oklab wanted = ToOklab(color);
+    const std::vector<Oklab>& entries = *palette_;
     std::size_t best = 0;
-    double best_distance = OklabDistanceSquared(wanted, palette_[0]);
-    for (std::size_t i = 1; i < palette_.size(); ++i) {
-        const double distance = OklabDistanceSquared(wanted, palette_[i]);
+    double best_distance = OklabDistanceSquared(wanted, entries[0]);
+    for (std::size_t i = 1; i < entries.size(); ++i) {
+        const double distance = OklabDistanceSquared(wanted, entries[i]);
         if (distance < best_distance) {
             best = i;
             best_distance = distance;
         }
     }
-    remembered_ = true;
-    last_color_ = color;
-    last_index_ = best;
+    memory_->used[slot] = true;
+    memory_->colors[slot] = color;
+    memory_->indexes[slot] = static_cast<std::uint8_t>(best);
     return best;
 }
 

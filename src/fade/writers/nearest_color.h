@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <span>
+#include <cstdint>
 #include <vector>
 
 #include "fade/oklab.h"
@@ -19,8 +20,9 @@ std::span<const Rgb> DiscordColors();
 std::span<const Rgb> XtermColors();
 
 // Finds the entry of a short palette nearest to a colour by OKLab distance (on a tie the
-// lower number). Remembers the last colour asked for, since a fade asks for the same
-// colour many times in a row.
+// lower number). The palette's OKLab values are computed once per program, and the
+// answers are remembered per thread (a fade asks for the same colours again and again,
+// line after line), so a writer may make one of these for every line it writes.
 class NearestColor {
 public:
     explicit NearestColor(std::span<const Rgb> palette);
@@ -28,11 +30,11 @@ public:
     // The index of the nearest entry.
     std::size_t IndexOf(Rgb color);
 
+    struct Memory;  // the answers remembered (nearest_color.cpp)
+
 private:
-    std::vector<Oklab> palette_;
-    Rgb last_color_ = 0;
-    std::size_t last_index_ = 0;
-    bool remembered_ = false;
+    const std::vector<Oklab>* palette_;
+    Memory* memory_;
 };
 
 }  // namespace lumivex

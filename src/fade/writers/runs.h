@@ -68,9 +68,11 @@ inline constexpr CharacterStyle kStyleOrder[4] = {kBold, kItalic, kUnderline, kS
 // that the text cannot drive a terminal or switch an IRC style.
 inline void AppendHarmless(std::string& out, const std::string& text, std::size_t begin,
                            std::size_t end) {
-    for (std::size_t i = begin; i < end; ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        out.push_back(byte < 0x20 || byte == 0x7F ? '?' : text[i]);
+    const std::size_t at = out.size();
+    out.append(text, begin, end - begin);
+    for (std::size_t i = at; i < out.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(out[i]);
+        if (byte < 0x20 || byte == 0x7F) out[i] = '?';
     }
 }
 
