@@ -6,6 +6,9 @@
 //                              fade of N characters), into a string that is already warm;
 //   Dialect/<name>/fade+write  the styled fade and the writer together, as fade --format;
 //   Dialect/<name>/memcpy      memcpy of that writer's output into a warm buffer.
+//   Dialect/<name>/write-every-char and memcpy-every-char: the same over the blue
+//                              palette's line, whose colour changes at every character,
+//                              so that no runs merge;
 //   Dialect/chat-fade/...      today's chat fade (FadeFourColors) beside a memcpy of its
 //                              output, measured the same way.
 #include <benchmark/benchmark.h>
@@ -14,6 +17,7 @@
 #include <string>
 
 #include "fade/four_color_fade.h"
+#include "fade/library/styled_fades.h"
 #include "fade/styled_fade.h"
 #include "fade/writers/dialect.h"
 
@@ -32,8 +36,12 @@ inline StyledLine DialectSampleLine(std::size_t length) {
                             false);
 }
 
-inline void WriteDialect(benchmark::State& state, Dialect dialect) {
-    const StyledLine line = DialectSampleLine(static_cast<std::size_t>(state.range(0)));
+// The palette's line: eighteen colours in turn, a new one at every character.
+inline StyledLine EveryCharacterLine(std::size_t length) {
+    return StyledPaletteFade(Palette::kBlue, DialectSampleText(length));
+}
+
+inline void WriteLineOf(benchmark::State& state, Dialect dialect, const StyledLine& line) {
     std::string out;
     WriterOf(dialect).write(line, out);  // warms the buffer
     for (auto _ : state) {
@@ -43,6 +51,14 @@ inline void WriteDialect(benchmark::State& state, Dialect dialect) {
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
     state.counters["output_bytes"] = static_cast<double>(out.size());
+}
+
+inline void WriteDialect(benchmark::State& state, Dialect dialect) {
+    WriteLineOf(state, dialect, DialectSampleLine(static_cast<std::size_t>(state.range(0))));
+}
+
+inline void WriteDialectEveryCharacter(benchmark::State& state, Dialect dialect) {
+    WriteLineOf(state, dialect, EveryCharacterLine(static_cast<std::size_t>(state.range(0))));
 }
 
 inline void FadeAndWriteDialect(benchmark::State& state, Dialect dialect) {
@@ -73,6 +89,10 @@ inline void MemcpyDialectOutput(benchmark::State& state, Dialect dialect) {
     CopyBytes(state, WriteLine(DialectSampleLine(static_cast<std::size_t>(state.range(0))), dialect));
 }
 
+inline void MemcpyEveryCharacterOutput(benchmark::State& state, Dialect dialect) {
+    CopyBytes(state, WriteLine(EveryCharacterLine(static_cast<std::size_t>(state.range(0))), dialect));
+}
+
 inline void ChatFade(benchmark::State& state) {
     const std::string text = DialectSampleText(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
@@ -101,6 +121,12 @@ inline void RegisterDialectBenchmarks() {
                                      writer.dialect)
             ->Arg(kDialectLength);
         benchmark::RegisterBenchmark((name + "memcpy").c_str(), MemcpyDialectOutput, writer.dialect)
+            ->Arg(kDialectLength);
+        benchmark::RegisterBenchmark((name + "write-every-char").c_str(),
+                                     WriteDialectEveryCharacter, writer.dialect)
+            ->Arg(kDialectLength);
+        benchmark::RegisterBenchmark((name + "memcpy-every-char").c_str(),
+                                     MemcpyEveryCharacterOutput, writer.dialect)
             ->Arg(kDialectLength);
     }
 }

@@ -141,36 +141,41 @@ def dialect_section(path):
     if not figures:
         return lines + ["Not measured: the dialect benchmarks did not run.", ""]
     lines += [
-        "`bench/fade_bench` (`bench/dialect_bench.h`), 1,048,576 characters of the four-colour",
-        "fade, side by side in one run, CPU time per character, medians. *write* is the writer",
-        "over a ready styled line into a warm string; *fade + write* also builds the styled",
-        "line, as `fade --format` does; *memcpy* copies that dialect's own output bytes into",
-        "a warm buffer. The chat fade row is today's `FadeFourColors` (its own builder, fresh",
-        f"string) beside a memcpy of its output. Goal: within {DIALECT_GOAL:g} times the memcpy.",
+        "`bench/fade_bench` (`bench/dialect_bench.h`), 1,048,576 characters, side by side in one",
+        "run, CPU time per character, medians. Two lines: the four-colour fade (*smooth*: its",
+        "colour changes only every few hundred characters, so runs merge and most formats",
+        "write about a byte per character) and the blue palette's line (*every character*:",
+        "a new colour at each character, nothing merges). *write* is the writer over the",
+        "ready styled line into a warm string; *memcpy* copies that writer's own output into",
+        "a warm buffer; *fade + write* also builds the smooth styled line, as `fade --format`",
+        "does. The chat fade row is today's `FadeFourColors` (its own builder, a fresh string)",
+        f"beside a memcpy of its output. Goal: the writer within {DIALECT_GOAL:g} times the memcpy.",
         "",
-        "| dialect | output | write ns/char | fade + write ns/char | memcpy ns/char | "
-        "write / memcpy | fade + write / memcpy | goal |",
-        "|---|---:|---:|---:|---:|---:|---:|---|",
+        "| dialect | smooth: output | write | memcpy | ratio | every character: output | write | "
+        "memcpy | ratio | smooth fade + write | goal |",
+        "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|",
     ]
     chat = figures.get(("chat-fade", "fade")), figures.get(("chat-fade", "memcpy"))
     if chat[0] and chat[1]:
         ratio = chat[0][0] / chat[1][0]
-        lines.append(f"| chat fade (FadeFourColors) | {megabytes(chat[1][1] or 0)} | | "
-                     f"{chat[0][0]:.2f} | {chat[1][0]:.3f} | | {ratio:.1f} | "
+        lines.append(f"| chat fade (FadeFourColors) | {megabytes(chat[1][1] or 0)} | "
+                     f"{chat[0][0]:.2f} | {chat[1][0]:.3f} | {ratio:.1f} | | | | | | "
                      f"{verdict(ratio <= DIALECT_GOAL)} |")
     missed = []
+    kinds = ("write", "memcpy", "write-every-char", "memcpy-every-char", "fade+write")
     for dialect in sorted({d for d, _ in figures if d != "chat-fade"},
                           key=lambda d: DIALECT_ORDER.index(d) if d in DIALECT_ORDER else 99):
-        write, both, copy = (figures.get((dialect, k)) for k in ("write", "fade+write", "memcpy"))
-        if not (write and both and copy):
-            lines.append(f"| {dialect} | not measured | | | | | | |")
+        write, copy, write_all, copy_all, both = (figures.get((dialect, k)) for k in kinds)
+        if not (write and copy and write_all and copy_all and both):
+            lines.append(f"| {dialect} | not measured | | | | | | | | | |")
             continue
-        met = both[0] / copy[0] <= DIALECT_GOAL
+        smooth, every = write[0] / copy[0], write_all[0] / copy_all[0]
+        met = smooth <= DIALECT_GOAL and every <= DIALECT_GOAL
         if not met:
             missed.append(dialect)
-        lines.append(f"| {dialect} | {megabytes(copy[1] or 0)} | {write[0]:.2f} | {both[0]:.2f} | "
-                     f"{copy[0]:.3f} | {write[0] / copy[0]:.1f} | {both[0] / copy[0]:.1f} | "
-                     f"{verdict(met)} |")
+        lines.append(f"| {dialect} | {megabytes(copy[1] or 0)} | {write[0]:.2f} | {copy[0]:.3f} | "
+                     f"{smooth:.1f} | {megabytes(copy_all[1] or 0)} | {write_all[0]:.2f} | "
+                     f"{copy_all[0]:.3f} | {every:.1f} | {both[0]:.2f} | {verdict(met)} |")
     lines += ["", "Missed: " + ", ".join(missed) + "." if missed else
               f"Every dialect is within {DIALECT_GOAL:g} times a memcpy of its output.", ""]
     return lines
