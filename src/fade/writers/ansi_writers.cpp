@@ -4,7 +4,6 @@
 // foregrounds inside an "ansi" code block; a run there names only what changed, and
 // resets first when something must switch off.
 #include <cstring>
-#include <string>
 #include <string_view>
 
 #include "fade/writers/dialect.h"
@@ -41,15 +40,18 @@ char* PutNumber(char* at, unsigned value) {
     return at + kDecimals.length[value];
 }
 
-// Every run's escape is built in a small buffer and added in one piece: "\x1b[0", up to
-// four styles, the colour (at most ";38;2;255;255;255") and "m".
+// A run's escape: "\x1b[0", up to four styles, the colour (at most ";38;2;255;255;255")
+// and "m", at most 32 bytes, then the run's characters.
+constexpr std::size_t kLongestEscape = 32;
+
 template <typename KeyOf, typename PutColor>
 void WriteTerminal(const StyledLine& line, std::string& out, KeyOf&& key_of, PutColor&& put_color) {
-    out.reserve(out.size() + line.size() * 20 + 8);
+    OutputCursor cursor(out);
     ForEachRun(line, kFontStyles, key_of,
                [&](std::size_t begin, std::size_t end, std::uint32_t key, CharacterStyle style) {
-                   char escape[48] = "\x1b[0";
-                   char* at = escape + 3;
+                   char* at = cursor.Room(kLongestEscape + (end - begin));
+                   std::memcpy(at, "\x1b[0", 3);
+                   at += 3;
                    for (int i = 0; i < 4; ++i) {
                        if (style & kStyleOrder[i]) {
                            *at++ = ';';
@@ -58,10 +60,9 @@ void WriteTerminal(const StyledLine& line, std::string& out, KeyOf&& key_of, Put
                    }
                    if (key != kNoColorKey) at = put_color(at, key);
                    *at++ = 'm';
-                   out.append(escape, static_cast<std::size_t>(at - escape));
-                   AppendHarmless(out, line.text, begin, end);
+                   cursor.WrittenTo(PutHarmless(at, line.text, begin, end));
                });
-    if (line.size() > 0) out += "\x1b[0m";
+    if (line.size() > 0) cursor.WrittenTo(Put(cursor.Room(4), "\x1b[0m"));
 }
 
 }  // namespace
@@ -87,34 +88,40 @@ void WriteAnsi256(const StyledLine& line, std::string& out) {
 
 void WriteDiscord(const StyledLine& line, std::string& out) {
     NearestColor nearest(DiscordColors());
-    out += "```ansi\n";
+    OutputCursor cursor(out);
+    cursor.WrittenTo(Put(cursor.Room(8), "```ansi\n"));
     std::uint32_t colour = kNoColorKey;
     CharacterStyle styles = 0;
     constexpr CharacterStyle kShown = kBold | kUnderline;
     ForEachRun(
         line, kShown, [&](Rgb rgb) { return static_cast<std::uint32_t>(nearest.IndexOf(rgb)); },
         [&](std::size_t begin, std::size_t end, std::uint32_t key, CharacterStyle style) {
-            std::string codes;
+            char* at = cursor.Room(16 + (end - begin));  // "\x1b[0;1;4;3Nm" and the text
+            char codes[12];
+            char* code = codes;
             const bool reset = (styles & ~style) != 0 || (colour != kNoColorKey && key == kNoColorKey);
             if (reset) {
-                codes += "0;";
+                code = Put(code, "0;");
                 colour = kNoColorKey;
                 styles = 0;
             }
-            if ((style & kBold) && !(styles & kBold)) codes += "1;";
-            if ((style & kUnderline) && !(styles & kUnderline)) codes += "4;";
-            if (key != kNoColorKey && key != colour) codes += std::to_string(30 + key) + ";";
-            if (!codes.empty()) {
-                codes.pop_back();  // the last ";"
-                out += "\x1b[";
-                out += codes;
-                out += 'm';
+            if ((style & kBold) && !(styles & kBold)) code = Put(code, "1;");
+            if ((style & kUnderline) && !(styles & kUnderline)) code = Put(code, "4;");
+            if (key != kNoColorKey && key != colour) {
+                *code++ = '3';
+                *code++ = static_cast<char>('0' + key);
+                *code++ = ';';
+            }
+            if (code != codes) {
+                at = Put(at, "\x1b[");
+                at = Put(at, std::string_view(codes, static_cast<std::size_t>(code - codes) - 1));
+                *at++ = 'm';  // in place of the last ";"
             }
             colour = key;
             styles = style;
-            AppendHarmless(out, line.text, begin, end);
+            cursor.WrittenTo(PutHarmless(at, line.text, begin, end));
         });
-    out += "\n```";
+    cursor.WrittenTo(Put(cursor.Room(4), "\n```"));
 }
 
 }  // namespace lumivex

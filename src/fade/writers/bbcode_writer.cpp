@@ -12,36 +12,45 @@ namespace {
 constexpr std::string_view kOpen[4] = {"[b]", "[i]", "[u]", "[s]"};
 constexpr std::string_view kClose[4] = {"[/b]", "[/i]", "[/u]", "[/s]"};
 
-void OpenStyles(std::string& out, CharacterStyle style) {
+constexpr std::size_t kLongestTags = 64;  // colour and four styles, opened and closed
+
+char* OpenStyles(char* at, CharacterStyle style) {
     for (int i = 0; i < 4; ++i) {
-        if (style & kStyleOrder[i]) out += kOpen[i];
+        if (style & kStyleOrder[i]) at = Put(at, kOpen[i]);
     }
+    return at;
 }
 
-void CloseStyles(std::string& out, CharacterStyle style) {
+char* CloseStyles(char* at, CharacterStyle style) {
     for (int i = 3; i >= 0; --i) {
-        if (style & kStyleOrder[i]) out += kClose[i];
+        if (style & kStyleOrder[i]) at = Put(at, kClose[i]);
     }
+    return at;
 }
 
 }  // namespace
 
 void WriteBbcode(const StyledLine& line, std::string& out) {
+    OutputCursor cursor(out);
     const CharacterStyle whole_line = LineWideStyles(line);
-    OpenStyles(out, whole_line);
-    ForEachRun(line, kFontStyles & ~whole_line, ExactColor{},
+    cursor.WrittenTo(OpenStyles(cursor.Room(kLongestTags), whole_line));
+    ForEachRun(line, static_cast<CharacterStyle>(kFontStyles & ~whole_line), ExactColor{},
                [&](std::size_t begin, std::size_t end, std::uint32_t key, CharacterStyle style) {
+                   char* at = cursor.Room(kLongestTags + (end - begin));
                    if (key != kNoColorKey) {
-                       out += "[color=#";
-                       AppendHex(out, key);
-                       out += ']';
+                       at = Put(at, "[color=#");
+                       at = PutWebColorDigits(at, static_cast<std::uint8_t>(key >> 16),
+                                              static_cast<std::uint8_t>(key >> 8),
+                                              static_cast<std::uint8_t>(key));
+                       *at++ = ']';
                    }
-                   OpenStyles(out, style);
-                   out.append(line.text, begin, end - begin);
-                   CloseStyles(out, style);
-                   if (key != kNoColorKey) out += "[/color]";
+                   at = OpenStyles(at, style);
+                   at = Put(at, std::string_view(line.text).substr(begin, end - begin));
+                   at = CloseStyles(at, style);
+                   if (key != kNoColorKey) at = Put(at, "[/color]");
+                   cursor.WrittenTo(at);
                });
-    CloseStyles(out, whole_line);
+    cursor.WrittenTo(CloseStyles(cursor.Room(kLongestTags), whole_line));
 }
 
 }  // namespace lumivex

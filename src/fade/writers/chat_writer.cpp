@@ -13,43 +13,53 @@ namespace {
 constexpr std::string_view kOpen[4] = {"<b>", "<i>", "<u>", "<s>"};
 constexpr std::string_view kClose[4] = {"</b>", "</i>", "</u>", "</s>"};
 
-void SwitchStyles(std::string& out, CharacterStyle from, CharacterStyle to) {
+// At most a character's entry: every style closed and opened, the tag, two lift tags.
+constexpr std::size_t kLongestEntry = 64;
+
+char* SwitchStyles(char* at, CharacterStyle from, CharacterStyle to) {
+    if (from == to) return at;
     for (int i = 3; i >= 0; --i) {
-        if ((from & kStyleOrder[i]) && !(to & kStyleOrder[i])) out += kClose[i];
+        if ((from & kStyleOrder[i]) && !(to & kStyleOrder[i])) at = Put(at, kClose[i]);
     }
     for (int i = 0; i < 4; ++i) {
-        if (!(from & kStyleOrder[i]) && (to & kStyleOrder[i])) out += kOpen[i];
+        if (!(from & kStyleOrder[i]) && (to & kStyleOrder[i])) at = Put(at, kOpen[i]);
     }
+    return at;
 }
 
-void SwitchRaise(std::string& out, CharacterStyle from, CharacterStyle to) {
+char* SwitchRaise(char* at, CharacterStyle from, CharacterStyle to) {
     const auto before = static_cast<CharacterStyle>(from & (kRaised | kLowered));
     const auto now = static_cast<CharacterStyle>(to & (kRaised | kLowered));
-    if (before == now) return;
-    if (before == kRaised) out += "</sup>";
-    if (before == kLowered) out += "</sub>";
-    if (now == kRaised) out += "<sup>";
-    if (now == kLowered) out += "<sub>";
+    if (before == now) return at;
+    if (before == kRaised) at = Put(at, "</sup>");
+    if (before == kLowered) at = Put(at, "</sub>");
+    if (now == kRaised) at = Put(at, "<sup>");
+    if (now == kLowered) at = Put(at, "<sub>");
+    return at;
 }
 
 }  // namespace
 
 void WriteChat(const StyledLine& line, std::string& out) {
-    out.reserve(out.size() + line.size() * (kColorTagOpen.size() + 8) + 16);
+    OutputCursor cursor(out);
     CharacterStyle current = 0;
     for (std::size_t i = 0; i < line.size(); ++i) {
         const CharacterStyle style = line.styles[i];
-        SwitchStyles(out, current & kFontStyles, style & kFontStyles);
+        char* at = cursor.Room(kLongestEntry);
+        at = SwitchStyles(at, current & kFontStyles, style & kFontStyles);
         if (!(style & kUncoloured)) {
-            out += kColorTagOpen;
-            AppendHex(out, line.colors[i]);
-            out += '>';
+            const Rgb rgb = line.colors[i];
+            at = Put(at, kColorTagOpen);
+            at = PutWebColorDigits(at, static_cast<std::uint8_t>(rgb >> 16),
+                                   static_cast<std::uint8_t>(rgb >> 8), static_cast<std::uint8_t>(rgb));
+            *at++ = '>';
         }
-        SwitchRaise(out, current, style);
-        out += line.text[i];
+        at = SwitchRaise(at, current, style);
+        *at++ = line.text[i];
+        cursor.WrittenTo(at);
         current = style;
     }
-    SwitchStyles(out, current & kFontStyles, 0);
+    cursor.WrittenTo(SwitchStyles(cursor.Room(kLongestEntry), current & kFontStyles, 0));
 }
 
 }  // namespace lumivex

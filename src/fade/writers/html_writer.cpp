@@ -6,56 +6,65 @@
 namespace lumivex {
 namespace {
 
-void AppendStyle(std::string& out, std::uint32_t key, CharacterStyle style) {
+// The longest a run's tags can be (every style at once), and the longest a character's
+// escape ("&quot;").
+constexpr std::size_t kLongestTags = 200;
+constexpr std::size_t kLongestEscape = 6;
+
+char* PutStyle(char* at, std::uint32_t key, CharacterStyle style) {
     if (key != kNoColorKey) {
-        out += "color:#";
-        AppendHex(out, key);
-        out += ';';
+        at = Put(at, "color:#");
+        at = PutWebColorDigits(at, static_cast<std::uint8_t>(key >> 16),
+                               static_cast<std::uint8_t>(key >> 8), static_cast<std::uint8_t>(key));
+        *at++ = ';';
     }
-    if (style & kBold) out += "font-weight:bold;";
-    if (style & kItalic) out += "font-style:italic;";
+    if (style & kBold) at = Put(at, "font-weight:bold;");
+    if (style & kItalic) at = Put(at, "font-style:italic;");
     if (style & (kUnderline | kStrike)) {
-        out += "text-decoration:";
-        if (style & kUnderline) out += " underline";
-        if (style & kStrike) out += " line-through";
-        out += ';';
+        at = Put(at, "text-decoration:");
+        if (style & kUnderline) at = Put(at, " underline");
+        if (style & kStrike) at = Put(at, " line-through");
+        *at++ = ';';
     }
-    if (style & kRaised) out += "vertical-align:super;font-size:smaller;";
-    if (style & kLowered) out += "vertical-align:sub;font-size:smaller;";
+    if (style & kRaised) at = Put(at, "vertical-align:super;font-size:smaller;");
+    if (style & kLowered) at = Put(at, "vertical-align:sub;font-size:smaller;");
+    return at;
 }
 
-void AppendEscaped(std::string& out, const std::string& text, std::size_t begin,
-                   std::size_t end) {
+char* PutEscaped(char* at, const std::string& text, std::size_t begin, std::size_t end) {
     for (std::size_t i = begin; i < end; ++i) {
         const char c = text[i];
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&#39;"; break;
+            case '&': at = Put(at, "&amp;"); break;
+            case '<': at = Put(at, "&lt;"); break;
+            case '>': at = Put(at, "&gt;"); break;
+            case '"': at = Put(at, "&quot;"); break;
+            case '\'': at = Put(at, "&#39;"); break;
             default: {
                 const auto byte = static_cast<unsigned char>(c);
-                out += byte < 0x20 || byte == 0x7F ? '?' : c;
+                *at++ = byte < 0x20 || byte == 0x7F ? '?' : c;
             }
         }
     }
+    return at;
 }
 
 }  // namespace
 
 void WriteHtml(const StyledLine& line, std::string& out) {
+    OutputCursor cursor(out);
     ForEachRun(line, static_cast<CharacterStyle>(~kUncoloured), ExactColor{},
                [&](std::size_t begin, std::size_t end, std::uint32_t key, CharacterStyle style) {
+                   char* at = cursor.Room(kLongestTags + kLongestEscape * (end - begin));
                    if (key == kNoColorKey && style == 0) {
-                       AppendEscaped(out, line.text, begin, end);
+                       cursor.WrittenTo(PutEscaped(at, line.text, begin, end));
                        return;
                    }
-                   out += "<span style=\"";
-                   AppendStyle(out, key, style);
-                   out += "\">";
-                   AppendEscaped(out, line.text, begin, end);
-                   out += "</span>";
+                   at = Put(at, "<span style=\"");
+                   at = PutStyle(at, key, style);
+                   at = Put(at, "\">");
+                   at = PutEscaped(at, line.text, begin, end);
+                   cursor.WrittenTo(Put(at, "</span>"));
                });
 }
 

@@ -23,24 +23,27 @@ bool IsHexDigit(char c) { return std::isxdigit(static_cast<unsigned char>(c)) !=
 template <typename KeyOf, typename PutColor, typename ReadsAsColor>
 void WriteIrcWith(const StyledLine& line, std::string& out, KeyOf&& key_of, PutColor&& put_color,
                   ReadsAsColor&& reads_as_color) {
+    OutputCursor cursor(out);
     std::uint32_t colour = kNoColorKey;
     CharacterStyle styles = 0;
     ForEachRun(line, kFontStyles, key_of,
                [&](std::size_t begin, std::size_t end, std::uint32_t key, CharacterStyle style) {
+                   // A reset, four toggles, a colour (at most 7 bytes), two bolds, the text.
+                   char* at = cursor.Room(16 + (end - begin));
                    if (key == kNoColorKey && colour != kNoColorKey) {
-                       out += kResetAll;
+                       *at++ = kResetAll;
                        colour = kNoColorKey;
                        styles = 0;
                    }
                    bool colour_last = false;
                    if (key != kNoColorKey && key != colour) {
-                       put_color(out, key);
+                       at = put_color(at, key);
                        colour = key;
                        colour_last = true;
                    }
                    for (int i = 0; i < 4; ++i) {
                        if ((styles ^ style) & kStyleOrder[i]) {
-                           out += kToggles[i];
+                           *at++ = kToggles[i];
                            colour_last = false;
                        }
                    }
@@ -48,9 +51,9 @@ void WriteIrcWith(const StyledLine& line, std::string& out, KeyOf&& key_of, PutC
                    const std::string& text = line.text;
                    if (colour_last && text[begin] == ',' && end - begin >= 2 &&
                        reads_as_color(text[begin + 1])) {
-                       out += "\x02\x02";
+                       at = Put(at, "\x02\x02");
                    }
-                   AppendHarmless(out, text, begin, end);
+                   cursor.WrittenTo(PutHarmless(at, text, begin, end));
                });
 }
 
@@ -60,10 +63,11 @@ void WriteIrc(const StyledLine& line, std::string& out) {
     NearestColor nearest(IrcColors());
     WriteIrcWith(
         line, out, [&](Rgb rgb) { return static_cast<std::uint32_t>(nearest.IndexOf(rgb)); },
-        [](std::string& to, std::uint32_t number) {
-            to += kColorCode;
-            to += static_cast<char>('0' + number / 10);
-            to += static_cast<char>('0' + number % 10);
+        [](char* at, std::uint32_t number) {
+            *at++ = kColorCode;
+            *at++ = static_cast<char>('0' + number / 10);
+            *at++ = static_cast<char>('0' + number % 10);
+            return at;
         },
         IsDigit);
 }
@@ -71,9 +75,11 @@ void WriteIrc(const StyledLine& line, std::string& out) {
 void WriteIrcHex(const StyledLine& line, std::string& out) {
     WriteIrcWith(
         line, out, ExactColor{},
-        [](std::string& to, std::uint32_t rgb) {
-            to += kHexColorCode;
-            AppendHex(to, rgb);
+        [](char* at, std::uint32_t rgb) {
+            *at++ = kHexColorCode;
+            return PutWebColorDigits(at, static_cast<std::uint8_t>(rgb >> 16),
+                                     static_cast<std::uint8_t>(rgb >> 8),
+                                     static_cast<std::uint8_t>(rgb));
         },
         IsHexDigit);
 }

@@ -17,86 +17,101 @@ constexpr char kLegacyStyleCodes[4] = {'l', 'o', 'n', 'm'};
 constexpr char kSection = '\xA7';  // the section sign in Windows-1252
 constexpr char kLowerHex[] = "0123456789abcdef";
 
-void OpenTags(std::string& out, CharacterStyle style) {
+// Room for a run's codes: a colour (at most 14 bytes), a reset and every style, opened
+// and closed.
+constexpr std::size_t kLongestCodes = 64;
+
+char* OpenTags(char* at, CharacterStyle style) {
     for (int i = 0; i < 4; ++i) {
-        if (style & kStyleOrder[i]) out += kOpen[i];
+        if (style & kStyleOrder[i]) at = Put(at, kOpen[i]);
     }
+    return at;
 }
 
-void CloseTags(std::string& out, CharacterStyle style) {
+char* CloseTags(char* at, CharacterStyle style) {
     for (int i = 3; i >= 0; --i) {
-        if (style & kStyleOrder[i]) out += kClose[i];
+        if (style & kStyleOrder[i]) at = Put(at, kClose[i]);
     }
+    return at;
 }
 
-void AppendMiniMessageText(std::string& out, const std::string& text, std::size_t begin,
-                           std::size_t end) {
+char* PutMiniMessageText(char* at, const std::string& text, std::size_t begin, std::size_t end) {
     for (std::size_t i = begin; i < end; ++i) {
-        if (text[i] == '<' || text[i] == '\\') out += '\\';
-        out += text[i];
+        if (text[i] == '<' || text[i] == '\\') *at++ = '\\';
+        *at++ = text[i];
     }
+    return at;
 }
 
 // Writes runs in a legacy form: `code` is '&' or the section sign; `put_color` the colour.
 template <typename PutColor>
 void WriteLegacy(const StyledLine& line, std::string& out, char code, PutColor&& put_color) {
+    OutputCursor cursor(out);
     ForEachRun(line, kFontStyles, ExactColor{},
                [&](std::size_t begin, std::size_t end, std::uint32_t key, CharacterStyle style) {
+                   char* at = cursor.Room(kLongestCodes + (end - begin));
                    if (key == kNoColorKey) {
-                       out += code;
-                       out += 'r';  // back to the place's own colour, styles off
+                       *at++ = code;
+                       *at++ = 'r';  // back to the place's own colour, styles off
                    } else {
-                       put_color(out, key);
+                       at = put_color(at, key);
                    }
                    for (int i = 0; i < 4; ++i) {
                        if (style & kStyleOrder[i]) {
-                           out += code;
-                           out += kLegacyStyleCodes[i];
+                           *at++ = code;
+                           *at++ = kLegacyStyleCodes[i];
                        }
                    }
-                   out.append(line.text, begin, end - begin);
+                   cursor.WrittenTo(Put(at, std::string_view(line.text).substr(begin, end - begin)));
                });
+}
+
+char* PutUpperHex(char* at, std::uint32_t rgb) {
+    return PutWebColorDigits(at, static_cast<std::uint8_t>(rgb >> 16),
+                             static_cast<std::uint8_t>(rgb >> 8), static_cast<std::uint8_t>(rgb));
 }
 
 }  // namespace
 
 void WriteMiniMessage(const StyledLine& line, std::string& out) {
+    OutputCursor cursor(out);
     const CharacterStyle whole_line = LineWideStyles(line);
-    OpenTags(out, whole_line);
+    cursor.WrittenTo(OpenTags(cursor.Room(kLongestCodes), whole_line));
     bool coloured = false;
     ForEachRun(line, static_cast<CharacterStyle>(kFontStyles & ~whole_line), ExactColor{},
                [&](std::size_t begin, std::size_t end, std::uint32_t key, CharacterStyle style) {
+                   char* at = cursor.Room(2 * kLongestCodes + 2 * (end - begin));
                    if (key != kNoColorKey) {
-                       out += "<#";
-                       AppendHex(out, key);
-                       out += '>';
+                       at = Put(at, "<#");
+                       at = PutUpperHex(at, key);
+                       *at++ = '>';
                        coloured = true;
                    } else if (coloured) {
-                       out += "<reset>";
-                       OpenTags(out, whole_line);
+                       at = Put(at, "<reset>");
+                       at = OpenTags(at, whole_line);
                        coloured = false;
                    }
-                   OpenTags(out, style);
-                   AppendMiniMessageText(out, line.text, begin, end);
-                   CloseTags(out, style);
+                   at = OpenTags(at, style);
+                   at = PutMiniMessageText(at, line.text, begin, end);
+                   cursor.WrittenTo(CloseTags(at, style));
                });
 }
 
 void WriteMinecraft(const StyledLine& line, std::string& out) {
-    WriteLegacy(line, out, '&', [](std::string& to, std::uint32_t rgb) {
-        to += "&#";
-        AppendHex(to, rgb);
+    WriteLegacy(line, out, '&', [](char* at, std::uint32_t rgb) {
+        return PutUpperHex(Put(at, "&#"), rgb);
     });
 }
 
 void WriteMinecraftSection(const StyledLine& line, std::string& out) {
-    WriteLegacy(line, out, kSection, [](std::string& to, std::uint32_t rgb) {
-        to += kSection;
-        to += 'x';
+    WriteLegacy(line, out, kSection, [](char* at, std::uint32_t rgb) {
+        *at++ = kSection;
+        *at++ = 'x';
         for (int shift = 20; shift >= 0; shift -= 4) {
-            to += kSection;
-            to += kLowerHex[(rgb >> shift) & 0xF];
+            *at++ = kSection;
+            *at++ = kLowerHex[(rgb >> shift) & 0xF];
         }
+        return at;
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// What the writers share: walking a styled line run by run, and the bytes every markup
-// needs for a colour.
+// What the writers share: walking a styled line run by run, and writing through a
+// plain pointer.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -53,27 +54,39 @@ inline CharacterStyle LineWideStyles(const StyledLine& line) {
     return common;
 }
 
-// Six upper-case hex digits, red first.
-inline void AppendHex(std::string& out, Rgb rgb) {
-    char digits[6];
-    PutWebColorDigits(digits, static_cast<std::uint8_t>(RedOf(rgb)),
-                      static_cast<std::uint8_t>(GreenOf(rgb)), static_cast<std::uint8_t>(BlueOf(rgb)));
-    out.append(digits, 6);
-}
-
 // The four font styles in the order tags open them (closing goes the other way).
 inline constexpr CharacterStyle kStyleOrder[4] = {kBold, kItalic, kUnderline, kStrike};
 
-// Appends the text of [begin, end) with control characters (C0 and DEL) shown as "?", so
-// that the text cannot drive a terminal or switch an IRC style.
-inline void AppendHarmless(std::string& out, const std::string& text, std::size_t begin,
-                           std::size_t end) {
-    const std::size_t at = out.size();
-    out.append(text, begin, end - begin);
-    for (std::size_t i = at; i < out.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(out[i]);
-        if (byte < 0x20 || byte == 0x7F) out[i] = '?';
+// Writes into `out` through a plain pointer: room is made ahead in large steps, so each
+// run's bytes go out without a capacity check per piece. The string is cut to what was
+// written when the cursor ends.
+class OutputCursor {
+public:
+    explicit OutputCursor(std::string& out) : out_(out), used_(out.size()) {}
+    ~OutputCursor() { out_.resize(used_); }
+    OutputCursor(const OutputCursor&) = delete;
+    OutputCursor& operator=(const OutputCursor&) = delete;
+
+    // Where to write up to n more bytes.
+    char* Room(std::size_t n) {
+        if (out_.size() - used_ < n) out_.resize(std::max(used_ + n, 2 * out_.size() + 4096));
+        return out_.data() + used_;
     }
+    // Everything up to `end` (in the room given last) is written.
+    void WrittenTo(const char* end) { used_ = static_cast<std::size_t>(end - out_.data()); }
+
+private:
+    std::string& out_;
+    std::size_t used_;
+};
+
+// Copies text[begin, end) to `at` with control characters shown as "?"; returns the end.
+inline char* PutHarmless(char* at, const std::string& text, std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        *at++ = byte < 0x20 || byte == 0x7F ? '?' : text[i];
+    }
+    return at;
 }
 
 }  // namespace lumivex
