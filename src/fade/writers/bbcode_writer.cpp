@@ -45,7 +45,7 @@ void WriteBbcode(const StyledLine& line, std::string& out) {
                        *at++ = ']';
                    }
                    at = OpenStyles(at, style);
-                   at = Put(at, std::string_view(line.text).substr(begin, end - begin));
+                   at = PutText(at, line.text, begin, end);
                    at = CloseStyles(at, style);
                    if (key != kNoColorKey) at = Put(at, "[/color]");
                    cursor.WrittenTo(at);

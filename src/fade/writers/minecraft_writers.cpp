@@ -62,7 +62,7 @@ void WriteLegacy(const StyledLine& line, std::string& out, char code, PutColor&&
                            *at++ = kLegacyStyleCodes[i];
                        }
                    }
-                   cursor.WrittenTo(Put(at, std::string_view(line.text).substr(begin, end - begin)));
+                   cursor.WrittenTo(PutText(at, line.text, begin, end));
                });
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "fade/markup_bytes.h"
@@ -79,6 +80,17 @@ private:
     std::string& out_;
     std::size_t used_;
 };
+
+// Copies text[begin, end) to `at`; returns the end. Most runs are a character or a few,
+// which a plain loop copies faster than a call.
+inline char* PutText(char* at, const std::string& text, std::size_t begin, std::size_t end) {
+    if (end - begin > 16) {
+        std::memcpy(at, text.data() + begin, end - begin);
+        return at + (end - begin);
+    }
+    for (std::size_t i = begin; i < end; ++i) *at++ = text[i];
+    return at;
+}
 
 // Copies text[begin, end) to `at` with control characters shown as "?"; returns the end.
 inline char* PutHarmless(char* at, const std::string& text, std::size_t begin, std::size_t end) {
