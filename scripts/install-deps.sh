@@ -18,8 +18,9 @@ packages=(
   python3 unzip
   # The command line's parser and its JSON output (header-only).
   libcli11-dev nlohmann-json3-dev
-  # The end-to-end check of the html writer: its output rendered in headless Chromium.
-  chromium
+  # The end-to-end check of the html writer: its output rendered in headless Chromium;
+  # and the terminal that scripts/dialect-pictures.sh photographs.
+  chromium xterm
 )
 
 missing=()
