@@ -46,7 +46,7 @@ constexpr std::size_t kLongestEscape = 32;
 
 template <typename KeyOf, typename PutColor>
 void WriteTerminal(const StyledLine& line, std::string& out, KeyOf&& key_of, PutColor&& put_color) {
-    OutputCursor cursor(out);
+    OutputCursor cursor(out, line.size() * 21 + 8);
     ForEachRun(line, kFontStyles, key_of,
                [&](std::size_t begin, std::size_t end, std::uint32_t key, CharacterStyle style) {
                    char* at = cursor.Room(kLongestEscape + (end - begin));
@@ -88,7 +88,7 @@ void WriteAnsi256(const StyledLine& line, std::string& out) {
 
 void WriteDiscord(const StyledLine& line, std::string& out) {
     NearestColor nearest(DiscordColors());
-    OutputCursor cursor(out);
+    OutputCursor cursor(out, line.size() * 21 + 8);
     cursor.WrittenTo(Put(cursor.Room(8), "```ansi\n"));
     std::uint32_t colour = kNoColorKey;
     CharacterStyle styles = 0;

@@ -31,7 +31,7 @@ char* CloseStyles(char* at, CharacterStyle style) {
 }  // namespace
 
 void WriteBbcode(const StyledLine& line, std::string& out) {
-    OutputCursor cursor(out);
+    OutputCursor cursor(out, line.size() * 24);
     const CharacterStyle whole_line = LineWideStyles(line);
     cursor.WrittenTo(OpenStyles(cursor.Room(kLongestTags), whole_line));
     ForEachRun(line, static_cast<CharacterStyle>(kFontStyles & ~whole_line), ExactColor{},

@@ -41,7 +41,7 @@ char* SwitchRaise(char* at, CharacterStyle from, CharacterStyle to) {
 }  // namespace
 
 void WriteChat(const StyledLine& line, std::string& out) {
-    OutputCursor cursor(out);
+    OutputCursor cursor(out, line.size() * 21 + 8);
     CharacterStyle current = 0;
     for (std::size_t i = 0; i < line.size(); ++i) {
         const CharacterStyle style = line.styles[i];

@@ -52,7 +52,7 @@ char* PutEscaped(char* at, const std::string& text, std::size_t begin, std::size
 }  // namespace
 
 void WriteHtml(const StyledLine& line, std::string& out) {
-    OutputCursor cursor(out);
+    OutputCursor cursor(out, line.size() * 40);
     ForEachRun(line, static_cast<CharacterStyle>(~kUncoloured), ExactColor{},
                [&](std::size_t begin, std::size_t end, std::uint32_t key, CharacterStyle style) {
                    char* at = cursor.Room(kLongestTags + kLongestEscape * (end - begin));

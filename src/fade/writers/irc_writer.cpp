@@ -23,7 +23,7 @@ bool IsHexDigit(char c) { return std::isxdigit(static_cast<unsigned char>(c)) !=
 template <typename KeyOf, typename PutColor, typename ReadsAsColor>
 void WriteIrcWith(const StyledLine& line, std::string& out, KeyOf&& key_of, PutColor&& put_color,
                   ReadsAsColor&& reads_as_color) {
-    OutputCursor cursor(out);
+    OutputCursor cursor(out, line.size() * 8);
     std::uint32_t colour = kNoColorKey;
     CharacterStyle styles = 0;
     ForEachRun(line, kFontStyles, key_of,

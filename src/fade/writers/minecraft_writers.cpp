@@ -46,7 +46,7 @@ char* PutMiniMessageText(char* at, const std::string& text, std::size_t begin, s
 // Writes runs in a legacy form: `code` is '&' or the section sign; `put_color` the colour.
 template <typename PutColor>
 void WriteLegacy(const StyledLine& line, std::string& out, char code, PutColor&& put_color) {
-    OutputCursor cursor(out);
+    OutputCursor cursor(out, line.size() * 10);
     ForEachRun(line, kFontStyles, ExactColor{},
                [&](std::size_t begin, std::size_t end, std::uint32_t key, CharacterStyle style) {
                    char* at = cursor.Room(kLongestCodes + (end - begin));
@@ -74,7 +74,7 @@ char* PutUpperHex(char* at, std::uint32_t rgb) {
 }  // namespace
 
 void WriteMiniMessage(const StyledLine& line, std::string& out) {
-    OutputCursor cursor(out);
+    OutputCursor cursor(out, line.size() * 10);
     const CharacterStyle whole_line = LineWideStyles(line);
     cursor.WrittenTo(OpenTags(cursor.Room(kLongestCodes), whole_line));
     bool coloured = false;

@@ -60,17 +60,22 @@ inline constexpr CharacterStyle kStyleOrder[4] = {kBold, kItalic, kUnderline, kS
 
 // Writes into `out` through a plain pointer: room is made ahead in large steps, so each
 // run's bytes go out without a capacity check per piece. The string is cut to what was
-// written when the cursor ends.
+// written when the cursor ends. `expected` bytes (up to 64 KiB, so that a long line whose
+// runs merge is not given far too much) are made room for at once: a short line then
+// grows its string only once.
 class OutputCursor {
 public:
-    explicit OutputCursor(std::string& out) : out_(out), used_(out.size()) {}
+    explicit OutputCursor(std::string& out, std::size_t expected = 0)
+        : out_(out), used_(out.size()) {
+        out_.resize(used_ + std::min<std::size_t>(expected, 1 << 16));
+    }
     ~OutputCursor() { out_.resize(used_); }
     OutputCursor(const OutputCursor&) = delete;
     OutputCursor& operator=(const OutputCursor&) = delete;
 
     // Where to write up to n more bytes.
     char* Room(std::size_t n) {
-        if (out_.size() - used_ < n) out_.resize(std::max(used_ + n, 2 * out_.size() + 4096));
+        if (out_.size() - used_ < n) out_.resize(std::max(used_ + n, 2 * out_.size() + 64));
         return out_.data() + used_;
     }
     // Everything up to `end` (in the room given last) is written.
