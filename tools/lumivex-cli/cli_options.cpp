@@ -111,7 +111,7 @@ void AddTextArgument(CLI::App& command, ParseState& state, const std::string& de
 
 void FillFade(CLI::App& fade, ParseState& state) {
     fade.footer(std::string(kFadeDescription) + "\n\n" + kFadeFooter + "\n\n" + kFormatsHelp +
-                FormatList());
+                FormatList() + kAnsiFormatNote);
     AddFadeOptions(fade, state);
     AddBlendOptions(fade, state);
     AddFormatOptions(fade, state);

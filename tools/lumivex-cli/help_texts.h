@@ -47,6 +47,10 @@ inline constexpr const char* kFormatsHelp =
     "\n"
     "formats:\n";
 
+inline constexpr const char* kAnsiFormatNote =
+    "--format ansi draws as --show does: 24-bit where COLORTERM says truecolor or 24bit,\n"
+    "otherwise as ansi-256.";
+
 inline constexpr const char* kAnnounceDescription =
     "Prints the announcement markup of TEXT: the font header, then the line faded from\n"
     "black to cyan. Without TEXT every line of standard input is announced.";

@@ -16,7 +16,7 @@ constexpr std::array<DialectWriter, 11> kWriters = {{
      WriteMiniMessage},
     {Dialect::kMinecraft, "minecraft", "Minecraft plugins: &#RRGGBB, &l &o &n &m after each",
      WriteMinecraft},
-    {Dialect::kMinecraftSection, "minecraft-section", "Minecraft: \xC2\xA7x\xC2\xA7R\xC2\xA7R... (section signs)",
+    {Dialect::kMinecraftSection, "minecraft-section", "Minecraft's own codes: \xC2\xA7x, then \xC2\xA7 before each hex digit",
      WriteMinecraftSection},
     {Dialect::kDiscord, "discord", "Discord: an ansi code block, the nearest of 8 colours",
      WriteDiscord},
