@@ -33,7 +33,6 @@ html() { "$cli" fade --encoding windows-1252 "$@" | iconv -f cp1252 -t utf-8; }
   echo "</body></html>"
 } > "$work/page.html"
 chromium --headless --no-sandbox --disable-gpu --hide-scrollbars --force-color-profile=srgb \
-  --user-data-dir="$work/profile" \
   --window-size=900,420 --screenshot="$work/web.png" "file://$work/page.html" 2>/dev/null
 convert "$work/web.png" -strip docs/dialects-html.png
 echo docs/dialects-html.png

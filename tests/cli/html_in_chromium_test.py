@@ -96,7 +96,6 @@ def main():
                     "</style></head><body><div>%s</div></body></html>" % (SWATCH, SWATCH, line))
         result = subprocess.run(
             [browser, "--headless", "--no-sandbox", "--disable-gpu", "--hide-scrollbars",
-             "--user-data-dir=" + os.path.join(folder, "profile"),  # its own, beside others
              "--force-color-profile=srgb", "--window-size=%d,%d" % (SWATCH * 4, SWATCH),
              "--screenshot=" + shot, "file://" + page],
             capture_output=True, timeout=120)
