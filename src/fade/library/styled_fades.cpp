@@ -66,6 +66,7 @@ StyledLine StyledColorFade(std::span<const ColorValue> colors, std::string_view 
         return line;
     }
     std::vector<ChannelTriple> triples;
+    triples.reserve(colors.size());
     for (const ColorValue color : colors) triples.push_back(ChannelsOf(color));
     if (colors.size() == 1) {
         StyledLine line = StyledLine::Blank(text);
