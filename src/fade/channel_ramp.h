@@ -61,8 +61,12 @@ void RampBlock(const Channel (&channels)[3], std::size_t first, std::size_t coun
             }
         }
         for (std::size_t c = 0; c < 3; ++c) {
+            // A copy: the values are bytes, which may alias anything, so reading the
+            // channel through the reference would load it again after every store and
+            // keep the compiler from doing several characters at once.
+            const Channel channel = channels[c];
             for (std::size_t i = group; i < group + kRampGroup; ++i) {
-                values[c][i] = ClampChannel(channels[c].At(positions[i]));
+                values[c][i] = ClampChannel(channel.At(positions[i]));
             }
         }
     }
