@@ -31,22 +31,29 @@ char* PutStyle(char* at, std::uint32_t key, CharacterStyle style) {
     return at;
 }
 
-char* PutEscaped(char* at, const std::string& text, std::size_t begin, std::size_t end) {
-    for (std::size_t i = begin; i < end; ++i) {
-        const char c = text[i];
-        switch (c) {
-            case '&': at = Put(at, "&amp;"); break;
-            case '<': at = Put(at, "&lt;"); break;
-            case '>': at = Put(at, "&gt;"); break;
-            case '"': at = Put(at, "&quot;"); break;
-            case '\'': at = Put(at, "&#39;"); break;
-            default: {
-                const auto byte = static_cast<unsigned char>(c);
-                *at++ = byte < 0x20 || byte == 0x7F ? '?' : c;
-            }
-        }
+bool HtmlSpecial(unsigned char byte) {
+    return byte < 0x20 || byte == 0x7F || byte == '&' || byte == '<' || byte == '>' ||
+           byte == '"' || byte == '\'';
+}
+
+bool AnyHtmlSpecial(std::uint64_t word) {
+    return HasControl(word) || HasByte(word, '&') || HasByte(word, '<') || HasByte(word, '>') ||
+           HasByte(word, '"') || HasByte(word, '\'');
+}
+
+char* PutEscape(char* at, unsigned char byte) {
+    switch (byte) {
+        case '&': return Put(at, "&amp;");
+        case '<': return Put(at, "&lt;");
+        case '>': return Put(at, "&gt;");
+        case '"': return Put(at, "&quot;");
+        case '\'': return Put(at, "&#39;");
+        default: *at = '?'; return at + 1;  // a control character
     }
-    return at;
+}
+
+char* PutEscaped(char* at, const std::string& text, std::size_t begin, std::size_t end) {
+    return PutTextWith(at, text, begin, end, AnyHtmlSpecial, HtmlSpecial, PutEscape);
 }
 
 }  // namespace

@@ -36,11 +36,15 @@ char* CloseTags(char* at, CharacterStyle style) {
 }
 
 char* PutMiniMessageText(char* at, const std::string& text, std::size_t begin, std::size_t end) {
-    for (std::size_t i = begin; i < end; ++i) {
-        if (text[i] == '<' || text[i] == '\\') *at++ = '\\';
-        *at++ = text[i];
-    }
-    return at;
+    return PutTextWith(
+        at, text, begin, end,
+        [](std::uint64_t word) { return HasByte(word, '<') || HasByte(word, '\\'); },
+        [](unsigned char byte) { return byte == '<' || byte == '\\'; },
+        [](char* to, unsigned char byte) {
+            to[0] = '\\';
+            to[1] = static_cast<char>(byte);
+            return to + 2;
+        });
 }
 
 // Writes runs in a legacy form: `code` is '&' or the section sign; `put_color` the colour.

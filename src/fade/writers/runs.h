@@ -15,31 +15,64 @@ namespace lumivex {
 // The key of a character without a colour of its own; no colour key takes this value.
 inline constexpr std::uint32_t kNoColorKey = 0xFFFFFFFF;
 
+// The first character from `i` on (0 < i <= n) whose colour or style differs from
+// character i - 1's, or n. Eight characters a round where they stay the same: their
+// colours as four 64-bit words and their styles as one, compared at once.
+inline std::size_t SameLookFrom(const Rgb* colors, const CharacterStyle* styles, std::size_t i,
+                                std::size_t n) {
+    const Rgb color = colors[i - 1];
+    const CharacterStyle style = styles[i - 1];
+    if (i == n || colors[i] != color || styles[i] != style) return i;  // most often, unmerged
+    const std::uint64_t two_colors = (std::uint64_t{color} << 32) | color;
+    const std::uint64_t eight_styles = std::uint64_t{style} * 0x0101010101010101ULL;
+    while (i + 8 <= n) {
+        std::uint64_t c[4], s;
+        std::memcpy(c, colors + i, sizeof c);
+        std::memcpy(&s, styles + i, sizeof s);
+        if (((c[0] ^ two_colors) | (c[1] ^ two_colors) | (c[2] ^ two_colors) |
+             (c[3] ^ two_colors) | (s ^ eight_styles)) != 0) {
+            break;
+        }
+        i += 8;
+    }
+    while (i < n && colors[i] == color && styles[i] == style) ++i;
+    return i;
+}
+
 // Calls visit(begin, end, key, style) for every run of adjacent characters whose colour
 // key (key_of(rgb), or kNoColorKey) and style (masked by `shown`, the styles the dialect
 // can show) are the same: one tag per run wherever the dialect allows it.
 template <typename KeyOf, typename Visit>
 void ForEachRun(const StyledLine& line, CharacterStyle shown, KeyOf&& key_of, Visit&& visit) {
+    // Plain pointers held here: the writers store bytes, which may alias anything, so
+    // reading through the vectors would load their pointers again after every store.
+    const Rgb* const colors = line.colors.data();
+    const CharacterStyle* const styles = line.styles.data();
     const std::size_t n = line.size();
+    if (n == 0) return;
+    const auto key_at = [&key_of](Rgb rgb, CharacterStyle s) {
+        return (s & kUncoloured) ? kNoColorKey : static_cast<std::uint32_t>(key_of(rgb));
+    };
     std::size_t begin = 0;
-    std::uint32_t key = 0;
-    CharacterStyle style = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const CharacterStyle s = line.styles[i];
-        const std::uint32_t k =
-            (s & kUncoloured) ? kNoColorKey : static_cast<std::uint32_t>(key_of(line.colors[i]));
+    std::uint32_t key = key_at(colors[0], styles[0]);
+    auto style = static_cast<CharacterStyle>(styles[0] & shown);
+    for (std::size_t i = 1; i < n; ++i) {
+        // Characters in the same colour and style as the one before have the same key:
+        // the run goes on without asking for it. A smooth fade's runs are mostly that.
+        i = SameLookFrom(colors, styles, i, n);
+        if (i == n) break;
+        const Rgb c = colors[i];
+        const CharacterStyle s = styles[i];
+        const std::uint32_t k = key_at(c, s);
         const auto masked = static_cast<CharacterStyle>(s & shown);
-        if (i == 0) {
-            key = k;
-            style = masked;
-        } else if (k != key || masked != style) {
+        if (k != key || masked != style) {
             visit(begin, i, key, style);
             begin = i;
             key = k;
             style = masked;
         }
     }
-    if (n > 0) visit(begin, n, key, style);
+    visit(begin, n, key, style);
 }
 
 // The colour itself as the key, for the dialects that write any colour.
@@ -58,11 +91,14 @@ inline CharacterStyle LineWideStyles(const StyledLine& line) {
 // The four font styles in the order tags open them (closing goes the other way).
 inline constexpr CharacterStyle kStyleOrder[4] = {kBold, kItalic, kUnderline, kStrike};
 
-// Writes into `out` through a plain pointer: room is made ahead in large steps, so each
-// run's bytes go out without a capacity check per piece. The string is cut to what was
-// written when the cursor ends. `expected` bytes (up to 64 KiB, so that a long line whose
-// runs merge is not given far too much) are made room for at once: a short line then
-// grows its string only once.
+// Writes into `out` through a plain pointer: room is made ahead in steps, so each run's
+// bytes go out without a capacity check per piece. The string is cut to what was written
+// when the cursor ends. `expected` bytes (up to 64 KiB, so that a long line whose runs
+// merge is not given far too much) are made room for at once: a short line then grows
+// its string only once. A long line grows it 32 KiB at a time: the string fills new room
+// with zeros, and zeros written just before the run's bytes overwrite them are still in
+// the cache, where a step of megabytes would have them go out to memory and back.
+// (The string's capacity still grows by doubling.)
 class OutputCursor {
 public:
     explicit OutputCursor(std::string& out, std::size_t expected = 0)
@@ -75,7 +111,7 @@ public:
 
     // Where to write up to n more bytes.
     char* Room(std::size_t n) {
-        if (out_.size() - used_ < n) out_.resize(std::max(used_ + n, 2 * out_.size() + 64));
+        if (out_.size() - used_ < n) out_.resize(used_ + std::max<std::size_t>(n, 32 << 10));
         return out_.data() + used_;
     }
     // Everything up to `end` (in the room given last) is written.
@@ -97,13 +133,58 @@ inline char* PutText(char* at, const std::string& text, std::size_t begin, std::
     return at;
 }
 
-// Copies text[begin, end) to `at` with control characters shown as "?"; returns the end.
-inline char* PutHarmless(char* at, const std::string& text, std::size_t begin, std::size_t end) {
-    for (std::size_t i = begin; i < end; ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        *at++ = byte < 0x20 || byte == 0x7F ? '?' : text[i];
+// Whether any of the eight bytes of `word` is `byte`, or (with `byte` 0x80) has the
+// high bit: the well-known test that subtracting one from every byte borrows into the
+// high bit of a byte that was zero, and only there first.
+inline constexpr std::uint64_t kEveryByte = 0x0101010101010101ULL;
+inline constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+inline bool HasByte(std::uint64_t word, unsigned char byte) {
+    const std::uint64_t x = word ^ (kEveryByte * byte);
+    return ((x - kEveryByte) & ~x & kHighBits) != 0;
+}
+// Whether any of the eight bytes is below 0x20 or is 0x7F (a control character).
+inline bool HasControl(std::uint64_t word) {
+    return ((word - kEveryByte * 0x20) & ~word & kHighBits) != 0 || HasByte(word, 0x7F);
+}
+
+// Copies text[begin, end) to `at` with every byte for which special(byte) holds written
+// by put(at, byte), which returns the end; returns the end. Eight plain bytes at a time
+// where none of them is special (`any_special` says so of eight at once).
+template <typename AnySpecial, typename Special, typename PutSpecial>
+char* PutTextWith(char* at, const std::string& text, std::size_t begin, std::size_t end,
+                  AnySpecial&& any_special, Special&& special, PutSpecial&& put) {
+    const char* from = text.data();
+    std::size_t i = begin;
+    while (i < end) {
+        if (i + 8 <= end) {
+            std::uint64_t word;
+            std::memcpy(&word, from + i, 8);
+            if (!any_special(word)) {
+                std::memcpy(at, &word, 8);
+                at += 8;
+                i += 8;
+                continue;
+            }
+        }
+        const auto byte = static_cast<unsigned char>(from[i++]);
+        if (special(byte)) {
+            at = put(at, byte);
+        } else {
+            *at++ = static_cast<char>(byte);
+        }
     }
     return at;
+}
+
+// Copies text[begin, end) to `at` with control characters shown as "?"; returns the end.
+inline char* PutHarmless(char* at, const std::string& text, std::size_t begin, std::size_t end) {
+    return PutTextWith(
+        at, text, begin, end, HasControl,
+        [](unsigned char byte) { return byte < 0x20 || byte == 0x7F; },
+        [](char* to, unsigned char) {
+            *to = '?';
+            return to + 1;
+        });
 }
 
 }  // namespace lumivex
