@@ -2,6 +2,11 @@
 // write it, so a line from any blend reads like today's lines. The wavy lift is written
 // as the tag that changes it ("<sup>", then "</sup>" on the next character, ...), and the
 // font styles open before the first tag that needs them and close at the end.
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "fade/writers/dialect.h"
@@ -38,26 +43,64 @@ char* SwitchRaise(char* at, CharacterStyle from, CharacterStyle to) {
     return at;
 }
 
+// "<Font Color=#RRGGBB>" and the character, 21 bytes, as two stores: the tag's opening
+// (16 bytes, the last three written over) and one 64-bit word of the six digits, ">" and
+// the character. The word is put together in the order the bytes go out, low byte first.
+static_assert(std::endian::native == std::endian::little);
+constexpr auto kHexPairWords = [] {
+    std::array<std::uint16_t, 256> words{};
+    for (std::size_t value = 0; value < 256; ++value) {
+        words[value] = static_cast<std::uint16_t>(kHexPairs[value][0] | (kHexPairs[value][1] << 8));
+    }
+    return words;
+}();
+
+char* PutColorTagAndCharacter(char* at, Rgb rgb, char character) {
+    std::memcpy(at, "<Font Color=#RRG", 16);
+    const std::uint64_t digits_and_character =
+        std::uint64_t{kHexPairWords[(rgb >> 16) & 0xFF]} |
+        (std::uint64_t{kHexPairWords[(rgb >> 8) & 0xFF]} << 16) |
+        (std::uint64_t{kHexPairWords[rgb & 0xFF]} << 32) | (std::uint64_t{'>'} << 48) |
+        (std::uint64_t{static_cast<unsigned char>(character)} << 56);
+    std::memcpy(at + 13, &digits_and_character, 8);
+    return at + 21;
+}
+
 }  // namespace
 
 void WriteChat(const StyledLine& line, std::string& out) {
-    OutputCursor cursor(out, line.size() * 21 + 8);
+    const Rgb* const colors = line.colors.data();
+    const CharacterStyle* const styles = line.styles.data();
+    const char* const text = line.text.data();
+    const std::size_t n = line.size();
+    OutputCursor cursor(out, n * 21 + 8);
     CharacterStyle current = 0;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const CharacterStyle style = line.styles[i];
-        char* at = cursor.Room(kLongestEntry);
-        at = SwitchStyles(at, current & kFontStyles, style & kFontStyles);
-        if (!(style & kUncoloured)) {
-            const Rgb rgb = line.colors[i];
-            at = Put(at, kColorTagOpen);
-            at = PutWebColorDigits(at, static_cast<std::uint8_t>(rgb >> 16),
-                                   static_cast<std::uint8_t>(rgb >> 8), static_cast<std::uint8_t>(rgb));
-            *at++ = '>';
+    // Room for a block of characters at a time, so that the loop over them checks none.
+    constexpr std::size_t kBlock = 512;
+    for (std::size_t block = 0; block < n; block += kBlock) {
+        const std::size_t block_end = std::min(n, block + kBlock);
+        char* at = cursor.Room((block_end - block) * kLongestEntry);
+        for (std::size_t i = block; i < block_end; ++i) {
+            const CharacterStyle style = styles[i];
+            if (style == current && !(style & kUncoloured)) {
+                // Nearly every character: its colour tag and itself, nothing switches.
+                at = PutColorTagAndCharacter(at, colors[i], text[i]);
+                continue;
+            }
+            at = SwitchStyles(at, current & kFontStyles, style & kFontStyles);
+            if (!(style & kUncoloured)) {
+                const Rgb rgb = colors[i];
+                at = Put(at, kColorTagOpen);
+                at = PutWebColorDigits(at, static_cast<std::uint8_t>(rgb >> 16),
+                                       static_cast<std::uint8_t>(rgb >> 8),
+                                       static_cast<std::uint8_t>(rgb));
+                *at++ = '>';
+            }
+            at = SwitchRaise(at, current, style);
+            *at++ = text[i];
+            current = style;
         }
-        at = SwitchRaise(at, current, style);
-        *at++ = line.text[i];
         cursor.WrittenTo(at);
-        current = style;
     }
     cursor.WrittenTo(SwitchStyles(cursor.Room(kLongestEntry), current & kFontStyles, 0));
 }
