@@ -3,6 +3,8 @@
 // xterm palette, and the line ends with a reset. Discord knows bold, underline and eight
 // foregrounds inside an "ansi" code block; a run there names only what changed, and
 // resets first when something must switch off.
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <string_view>
 
@@ -44,25 +46,83 @@ char* PutNumber(char* at, unsigned value) {
 // and "m", at most 32 bytes, then the run's characters.
 constexpr std::size_t kLongestEscape = 32;
 
+// The escape's opening for each set of font styles: "\x1b[0" and ";1" ";3" ";4" ";9" as
+// the styles are on, at most 11 bytes, kept in 16 so that it goes out in one store.
+struct StylePrefix {
+    char text[16];
+    std::uint8_t length;
+};
+constexpr auto kStylePrefixes = [] {
+    std::array<StylePrefix, 16> prefixes{};
+    for (std::size_t style = 0; style < prefixes.size(); ++style) {
+        StylePrefix& prefix = prefixes[style];
+        std::uint8_t n = 0;
+        prefix.text[n++] = '\x1b';
+        prefix.text[n++] = '[';
+        prefix.text[n++] = '0';
+        for (int i = 0; i < 4; ++i) {
+            if (style & kStyleOrder[i]) {
+                prefix.text[n++] = ';';
+                prefix.text[n++] = kSgrStyles[i];
+            }
+        }
+        prefix.length = n;
+    }
+    return prefixes;
+}();
+static_assert(kFontStyles == 15, "the prefixes are indexed by the four font styles");
+
+// Every byte as a terminal line shows it: control characters as "?".
+constexpr auto kHarmless = [] {
+    std::array<char, 256> bytes{};
+    for (std::size_t byte = 0; byte < bytes.size(); ++byte) {
+        bytes[byte] = byte < 0x20 || byte == 0x7F ? '?' : static_cast<char>(byte);
+    }
+    return bytes;
+}();
+
+// Character by character, in blocks with room made once: where a character looks as the
+// one before, the stretch that stays so is copied at once; elsewhere its key (the colour
+// as key_of gives it, or none) and font styles are compared with the run's, and a new
+// run's escape goes out before it when either changed.
 template <typename KeyOf, typename PutColor>
 void WriteTerminal(const StyledLine& line, std::string& out, KeyOf&& key_of, PutColor&& put_color) {
-    OutputCursor cursor(out, line.size() * 21 + 8);
-    ForEachRun(line, kFontStyles, key_of,
-               [&](std::size_t begin, std::size_t end, std::uint32_t key, CharacterStyle style) {
-                   char* at = cursor.Room(kLongestEscape + (end - begin));
-                   std::memcpy(at, "\x1b[0", 3);
-                   at += 3;
-                   for (int i = 0; i < 4; ++i) {
-                       if (style & kStyleOrder[i]) {
-                           *at++ = ';';
-                           *at++ = kSgrStyles[i];
-                       }
-                   }
-                   if (key != kNoColorKey) at = put_color(at, key);
-                   *at++ = 'm';
-                   cursor.WrittenTo(PutHarmless(at, line.text, begin, end));
-               });
-    if (line.size() > 0) cursor.WrittenTo(Put(cursor.Room(4), "\x1b[0m"));
+    const Rgb* const colors = line.colors.data();
+    const CharacterStyle* const styles = line.styles.data();
+    const char* const text = line.text.data();
+    const std::size_t n = line.size();
+    OutputCursor cursor(out, n * 21 + 8);
+    std::uint32_t key = kNoColorKey;
+    CharacterStyle style = 0;
+    constexpr std::size_t kBlock = 512;
+    for (std::size_t block = 0; block < n; block += kBlock) {
+        const std::size_t block_end = std::min(n, block + kBlock);
+        char* at = cursor.Room((block_end - block) * (kLongestEscape + 1));
+        for (std::size_t i = block; i < block_end;) {
+            if (i > 0 && styles[i] == styles[i - 1] && colors[i] == colors[i - 1]) {
+                const std::size_t same_until = SameLookFrom(colors, styles, i, block_end);
+                at = PutHarmless(at, line.text, i, same_until);
+                i = same_until;
+                continue;
+            }
+            const CharacterStyle s = styles[i];
+            const std::uint32_t k = (s & kUncoloured) ? kNoColorKey : key_of(colors[i]);
+            const auto font = static_cast<CharacterStyle>(s & kFontStyles);
+            if (i == 0 || k != key || font != style) {
+                const StylePrefix& prefix = kStylePrefixes[font];
+                std::memcpy(at, prefix.text, sizeof prefix.text);
+                at += prefix.length;
+                if (k != kNoColorKey) at = put_color(at, k);
+                *at++ = 'm';
+                key = k;
+                style = font;
+            }
+            *at++ = kHarmless[static_cast<unsigned char>(text[i])];
+            ++i;
+        }
+        cursor.WrittenTo(at);
+    }
+    if (n > 0) cursor.WrittenTo(Put(cursor.Room(4), "\x1b[0m"));
 }
 
 }  // namespace
