@@ -50,15 +50,6 @@ std::span<const Rgb> IrcColors() { return kIrc; }
 std::span<const Rgb> DiscordColors() { return kDiscord; }
 std::span<const Rgb> XtermColors() { return kXterm; }
 
-// A direct-mapped table of answers: slot (colour mod size) holds the colour it answers
-// for and the index, or is empty.
-struct NearestColor::Memory {
-    static constexpr std::size_t kSlots = 1 << 14;
-    std::array<Rgb, kSlots> colors;
-    std::array<std::uint8_t, kSlots> indexes{};
-    std::array<bool, kSlots> used{};
-};
-
 namespace {
 
 const std::vector<Oklab>* OklabPalette(std::span<const Rgb> palette) {
@@ -73,21 +64,24 @@ const std::vector<Oklab>* OklabPalette(std::span<const Rgb> palette) {
     return entry.get();
 }
 
-NearestColor::Memory* MemoryFor(const std::vector<Oklab>* palette) {
-    thread_local std::map<const std::vector<Oklab>*, std::unique_ptr<NearestColor::Memory>> memories;
-    auto& memory = memories[palette];
-    if (!memory) memory = std::make_unique<NearestColor::Memory>();
-    return memory.get();
+using Answers = std::array<std::uint32_t, NearestColor::kAnswerSlots>;
+
+std::uint32_t* AnswersFor(const std::vector<Oklab>* palette) {
+    thread_local std::map<const std::vector<Oklab>*, std::unique_ptr<Answers>> memories;
+    auto& answers = memories[palette];
+    if (!answers) {
+        answers = std::make_unique<Answers>();
+        for (std::uint32_t slot = 0; slot < answers->size(); ++slot) (*answers)[slot] = (slot ^ 1) << 8;
+    }
+    return answers->data();
 }
 
 }  // namespace
 
 NearestColor::NearestColor(std::span<const Rgb> palette)
-    : palette_(OklabPalette(palette)), memory_(MemoryFor(palette_)) {}
+    : palette_(OklabPalette(palette)), answers_(AnswersFor(palette_)) {}
 
-std::size_t NearestColor::IndexOf(Rgb color) {
-    const std::size_t slot = color % Memory::kSlots;
-    if (memory_->used[slot] && memory_->colors[slot] == color) return memory_->indexes[slot];
+std::size_t NearestColor::Find(Rgb color) {
     const Oklab wanted = ToOklab(color);
     const std::vector<Oklab>& entries = *palette_;
     std::size_t best = 0;
@@ -99,9 +93,8 @@ std::size_t NearestColor::IndexOf(Rgb color) {
             best_distance = distance;
         }
     }
-    memory_->used[slot] = true;
-    memory_->colors[slot] = color;
-    memory_->indexes[slot] = static_cast<std::uint8_t>(best);
+    // A colour beyond 24 bits has no room in a slot; it is worked out every time.
+    if (color <= 0xFFFFFF) answers_[color % kAnswerSlots] = (color << 8) | static_cast<std::uint32_t>(best);
     return best;
 }
 

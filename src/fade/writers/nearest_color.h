@@ -28,13 +28,21 @@ public:
     explicit NearestColor(std::span<const Rgb> palette);
 
     // The index of the nearest entry.
-    std::size_t IndexOf(Rgb color);
+    std::size_t IndexOf(Rgb color) {
+        const std::uint32_t answer = answers_[color % kAnswerSlots];
+        if ((answer >> 8) == color) return answer & 0xFF;
+        return Find(color);
+    }
 
-    struct Memory;  // the answers remembered (nearest_color.cpp)
+    // The answers remembered: slot (colour mod the slots) holds the colour it answers for
+    // in its upper 24 bits and the index in its low 8. An empty slot holds a colour that
+    // belongs in another slot, so that no colour asked for there matches it.
+    static constexpr std::size_t kAnswerSlots = 1 << 14;
 
 private:
-    const std::vector<Oklab>* palette_;
-    Memory* memory_;
-};
+    std::size_t Find(Rgb color);  // works the answer out and remembers it
 
+    const std::vector<Oklab>* palette_;
+    std::uint32_t* answers_;
+};
 }  // namespace lumivex
