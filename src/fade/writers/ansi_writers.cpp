@@ -91,7 +91,7 @@ void WriteTerminal(const StyledLine& line, std::string& out, KeyOf&& key_of, Put
     const CharacterStyle* const styles = line.styles.data();
     const char* const text = line.text.data();
     const std::size_t n = line.size();
-    OutputCursor cursor(out, n * 21 + 8);
+    OutputCursor cursor(out, n * (kLongestEscape + 1) + 4);  // the first block's room
     std::uint32_t key = kNoColorKey;
     CharacterStyle style = 0;
     constexpr std::size_t kBlock = 512;

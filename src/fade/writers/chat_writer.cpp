@@ -73,7 +73,7 @@ void WriteChat(const StyledLine& line, std::string& out) {
     const CharacterStyle* const styles = line.styles.data();
     const char* const text = line.text.data();
     const std::size_t n = line.size();
-    OutputCursor cursor(out, n * 21 + 8);
+    OutputCursor cursor(out, n * kLongestEntry + kLongestEntry);  // the first block's room
     CharacterStyle current = 0;
     // Room for a block of characters at a time, so that the loop over them checks none.
     constexpr std::size_t kBlock = 512;

@@ -95,7 +95,8 @@ inline constexpr CharacterStyle kStyleOrder[4] = {kBold, kItalic, kUnderline, kS
 // bytes go out without a capacity check per piece. The string is cut to what was written
 // when the cursor ends. `expected` bytes (up to 64 KiB, so that a long line whose runs
 // merge is not given far too much) are made room for at once: a short line then grows
-// its string only once. A long line grows it 32 KiB at a time: the string fills new room
+// its string only once. A longer line grows it by as much as it has, up to 32 KiB at a
+// time (or the room asked for, when more): the string fills new room
 // with zeros, and zeros written just before the run's bytes overwrite them are still in
 // the cache, where a step of megabytes would have them go out to memory and back.
 // (The string's capacity still grows by doubling.)
@@ -111,7 +112,10 @@ public:
 
     // Where to write up to n more bytes.
     char* Room(std::size_t n) {
-        if (out_.size() - used_ < n) out_.resize(used_ + std::max<std::size_t>(n, 32 << 10));
+        if (out_.size() - used_ < n) {
+            const std::size_t step = std::min<std::size_t>(out_.size(), 32 << 10);
+            out_.resize(used_ + std::max(n, step));
+        }
         return out_.data() + used_;
     }
     // Everything up to `end` (in the room given last) is written.
