@@ -42,7 +42,15 @@ Rgb RgbOf(ChannelTriple channels) {
 StyledLine StyledPieces(std::string_view text, std::span<const std::size_t> lengths,
                         std::span<const ChannelTriple> colours, bool wavy,
                         SpanArithmetic arithmetic, Blend blend) {
-    StyledLine line = StyledLine::Blank(text);
+    StyledLine line;
+    StyledPieces(text, lengths, colours, wavy, arithmetic, blend, line);
+    return line;
+}
+
+void StyledPieces(std::string_view text, std::span<const std::size_t> lengths,
+                  std::span<const ChannelTriple> colours, bool wavy, SpanArithmetic arithmetic,
+                  Blend blend, StyledLine& line) {
+    line.ResetToBlank(text);
     std::size_t start = 0;
     for (std::size_t j = 0; j < lengths.size() && j + 1 < colours.size(); ++j) {
         const std::size_t begin = std::min(start, text.size());
@@ -63,7 +71,6 @@ StyledLine StyledPieces(std::string_view text, std::span<const std::size_t> leng
             if (i % 4 == 2) line.styles[i] |= kLowered;
         }
     }
-    return line;
 }
 
 StyledLine StyledFourColors(ColorValue color1, ColorValue color2, ColorValue color3,

@@ -24,6 +24,10 @@ Rgb RgbOf(ChannelTriple channels);
 StyledLine StyledPieces(std::string_view text, std::span<const std::size_t> lengths,
                         std::span<const ChannelTriple> colours, bool wavy,
                         SpanArithmetic arithmetic, Blend blend);
+// The same into `line`, whose storage is used again (a caller fading line after line).
+void StyledPieces(std::string_view text, std::span<const std::size_t> lengths,
+                  std::span<const ChannelTriple> colours, bool wavy, SpanArithmetic arithmetic,
+                  Blend blend, StyledLine& line);
 
 // FadeFourColors as a styled line.
 StyledLine StyledFourColors(ColorValue color1, ColorValue color2, ColorValue color3,

@@ -10,6 +10,12 @@ StyledLine StyledLine::Blank(std::string_view text) {
     return line;
 }
 
+void StyledLine::ResetToBlank(std::string_view new_text) {
+    text.assign(new_text);
+    colors.assign(new_text.size(), 0);
+    styles.assign(new_text.size(), 0);
+}
+
 void StyledLine::AddStyle(CharacterStyle style) {
     for (CharacterStyle& each : styles) each |= style;
 }

@@ -41,6 +41,8 @@ struct StyledLine {
 
     // A line of `text` with every colour black and no style, ready to be filled in.
     static StyledLine Blank(std::string_view text);
+    // The same in place: the storage this line already has is used again.
+    void ResetToBlank(std::string_view text);
 
     // Adds `style` to every character (the line-wide --style).
     void AddStyle(CharacterStyle style);

@@ -37,9 +37,9 @@ void Complain(const std::string& message) {
 // the terminal's encoding (followed by the line drawn as the room shows it, with
 // --show) and adding each line to the HTML preview when asked. A line that comes with
 // its looks is drawn and previewed by the ansi and html writers; other markup is read
-// back for that.
-int PrintMarkup(const Options& options,
-                const std::function<PrintedLine(std::string_view, ColorDepth, bool)>& build) {
+// back for that. The builder fills one PrintedLine, line after line, reusing its storage.
+using LineBuilder = std::function<void(std::string_view, ColorDepth, bool, PrintedLine&)>;
+int PrintMarkup(const Options& options, const LineBuilder& build) {
     const Encoding encoding = options.encoding.value_or(DefaultEncoding());
     const TerminalEnvironment environment = TerminalEnvironment::FromProcess();
     const bool render = ShouldRender(options.show, StandardOutputIsTerminal(), environment);
@@ -55,20 +55,29 @@ int PrintMarkup(const Options& options,
     }
     std::string error;
     std::size_t line_number = 0;
+    PrintedLine printed;
+    std::optional<std::string> converted;
     auto transform = [&](std::string_view line, std::string& out) {
         ++line_number;
-        const auto text = FromTerminal(line, encoding, error);
-        if (!text) {
-            if (!options.text) error = "line " + std::to_string(line_number) + ": " + error;
-            return false;
+        // ASCII reads the same in both encodings: only other text is converted.
+        std::string_view text = line;
+        if (encoding != Encoding::kWindows1252 && AsciiPrefixLength(line) != line.size()) {
+            converted = FromTerminal(line, encoding, error);
+            if (!converted) {
+                if (!options.text) error = "line " + std::to_string(line_number) + ": " + error;
+                return false;
+            }
+            text = *converted;
         }
-        const PrintedLine printed = build(*text, depth, render || preview.has_value());
-        const std::string where = options.text ? "" : "line " + std::to_string(line_number) + ": ";
+        build(text, depth, render || preview.has_value(), printed);
+        const auto where = [&] {
+            return options.text ? std::string() : "line " + std::to_string(line_number) + ": ";
+        };
         if (!printed.fits) {
-            error = where + "the line does not fit the budget even in one colour; nothing written";
+            error = where() + "the line does not fit the budget even in one colour; nothing written";
             return false;
         }
-        if (!printed.note.empty()) Complain(where + printed.note);
+        if (!printed.note.empty()) Complain(where() + printed.note);
         const std::string& markup = printed.text;
         AppendForTerminal(markup, encoding, out);
         if (render) {
@@ -149,14 +158,16 @@ DeliverableLine FadedLine(const Options& options, std::string_view text) {
 }
 
 int RunFade(const Options& options) {
-    return PrintMarkup(options, [&](std::string_view text, ColorDepth depth, bool want_looks) {
-        return PrintedFade(options, text, depth, want_looks);
+    return PrintMarkup(options, [&](std::string_view text, ColorDepth depth, bool want_looks,
+                                    PrintedLine& printed) {
+        PrintFade(options, text, depth, want_looks, /*announcement=*/false, printed);
     });
 }
 
 int RunAnnounce(const Options& options) {
-    return PrintMarkup(options, [&](std::string_view text, ColorDepth depth, bool want_looks) {
-        return PrintedFade(options, text, depth, want_looks, /*announcement=*/true);
+    return PrintMarkup(options, [&](std::string_view text, ColorDepth depth, bool want_looks,
+                                    PrintedLine& printed) {
+        PrintFade(options, text, depth, want_looks, /*announcement=*/true, printed);
     });
 }
 
@@ -231,8 +242,9 @@ int RunText(const Options& options) {
     }
     Options text_options = options;
     if (given.size() == op->argument_count + 1) text_options.text = given.back();
-    return PrintMarkup(text_options, [&](std::string_view text, ColorDepth, bool) {
-        return PrintedLine(op->run(text, std::span<const std::string>(arguments)));
+    return PrintMarkup(text_options, [&](std::string_view text, ColorDepth, bool,
+                                         PrintedLine& printed) {
+        printed = PrintedLine(op->run(text, std::span<const std::string>(arguments)));
     });
 }
 

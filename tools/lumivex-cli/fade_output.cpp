@@ -26,6 +26,11 @@ CharacterStyle StyleBits(Style style) {
 
 StyledLine StyledFadeLine(const Options& options, std::string_view text) {
     StyledLine line;
+    StyledFadeLine(options, text, line);
+    return line;
+}
+
+void StyledFadeLine(const Options& options, std::string_view text, StyledLine& line) {
     switch (options.fade) {
         case FadeKind::kPreset:
             line = StyledPresetFade(options.row, text).value_or(StyledLine::Blank(text));
@@ -36,39 +41,57 @@ StyledLine StyledFadeLine(const Options& options, std::string_view text) {
         case FadeKind::kPalette: line = StyledPaletteFade(*PaletteNamed(options.palette), text); break;
         case FadeKind::kWavyText: line = StyledWavyText(text); break;
         case FadeKind::kColors:
-            line = StyledColorFade(options.colors, text, options.wavy, options.blend);
+            StyledColorFade(options.colors, text, options.wavy, options.blend, line);
             break;
     }
     line.AddStyle(StyleBits(options.style));
-    return line;
 }
 
 PrintedLine PrintedFade(const Options& options, std::string_view text, ColorDepth depth,
                         bool want_looks, bool announcement) {
-    const Dialect dialect = DialectOfFormat(options.format, depth);
     PrintedLine printed;
+    PrintFade(options, text, depth, want_looks, announcement, printed);
+    return printed;
+}
+
+void PrintFade(const Options& options, std::string_view text, ColorDepth depth, bool want_looks,
+               bool announcement, PrintedLine& printed) {
+    const Dialect dialect = DialectOfFormat(options.format, depth);
+    printed.looks.reset();
+    printed.note.clear();
+    printed.fits = true;
     // The chat format as the fades have always written it: their own builders, not the
     // styled line (which only comes along when the line is also drawn or previewed).
     if (dialect == Dialect::kChat && options.blend.space == BlendSpace::kRgb) {
         printed.text = announcement ? AnnouncementMarkup(text) : FadedLine(options, text).markup;
         if (Fits(printed.text, options.budget)) {
             if (want_looks) printed.looks = announcement ? StyledAnnouncement(text) : StyledFadeLine(options, text);
-            return printed;
+            return;
         }
     }
-    StyledLine looks = announcement ? StyledAnnouncement(text) : StyledFadeLine(options, text);
-    FittedLine fitted = WriteWithinBudget(looks, dialect, options.budget);
-    printed.fits = fitted.fits;
-    printed.text = std::move(fitted.written);
-    if (fitted.widened) {
-        printed.note = "fitted into the budget by widening the colours to " +
-                       std::to_string(fitted.spans) + " spans of about " +
-                       std::to_string(looks.size() / fitted.spans) + " characters (from " +
-                       std::to_string(looks.size()) + " characters' own colours)";
-        if (want_looks) looks = WidenSpans(looks, fitted.spans);
+    StyledLine& looks = printed.written_from;
+    if (announcement) {
+        looks = StyledAnnouncement(text);
+    } else {
+        StyledFadeLine(options, text, looks);
+    }
+    if (!options.budget.limited()) {
+        // Written straight into the text kept from the line before.
+        printed.text.clear();
+        WriterOf(dialect).write(looks, printed.text);
+    } else {
+        FittedLine fitted = WriteWithinBudget(looks, dialect, options.budget);
+        printed.fits = fitted.fits;
+        printed.text = std::move(fitted.written);
+        if (fitted.widened) {
+            printed.note = "fitted into the budget by widening the colours to " +
+                           std::to_string(fitted.spans) + " spans of about " +
+                           std::to_string(looks.size() / fitted.spans) + " characters (from " +
+                           std::to_string(looks.size()) + " characters' own colours)";
+            if (want_looks) looks = WidenSpans(looks, fitted.spans);
+        }
     }
     if (want_looks) printed.looks = std::move(looks);
-    return printed;
 }
 
 }  // namespace lumivex::cli

@@ -20,15 +20,24 @@ struct PrintedLine {
     std::optional<StyledLine> looks;   // how it looks; unset: read back from the markup
     std::string note;                  // said on standard error (a widened line)
     bool fits = true;                  // false: over the budget even in one colour
+    // The styled line the text was written from when the looks were not asked for, kept
+    // so that line after line reuses its storage.
+    StyledLine written_from;
 };
 
 // The fade the options choose (colours with the blend, preset, palette, two-tone, wavy
 // text) as a styled line, with the --style over the whole line.
 StyledLine StyledFadeLine(const Options& options, std::string_view text);
+// The same into `line`, whose storage is used again.
+void StyledFadeLine(const Options& options, std::string_view text, StyledLine& line);
 
 // What fade prints for `text`, and announce with `announcement`. `want_looks`: the
 // caller also draws or previews the line, so the styled line comes along.
 PrintedLine PrintedFade(const Options& options, std::string_view text, ColorDepth depth,
                         bool want_looks, bool announcement = false);
+// The same into `printed`, whose storage (the text, the styled line) is used again: a
+// command printing line after line keeps one.
+void PrintFade(const Options& options, std::string_view text, ColorDepth depth, bool want_looks,
+               bool announcement, PrintedLine& printed);
 
 }  // namespace lumivex::cli

@@ -60,19 +60,34 @@ std::vector<std::size_t> Halves(std::size_t length) {
 
 StyledLine StyledColorFade(std::span<const ColorValue> colors, std::string_view text, bool wavy,
                            Blend blend) {
-    if (colors.empty()) {
-        StyledLine line = StyledLine::Blank(text);
-        line.AddStyle(kUncoloured);
-        return line;
+    StyledLine line;
+    StyledColorFade(colors, text, wavy, blend, line);
+    return line;
+}
+
+void StyledColorFade(std::span<const ColorValue> colors, std::string_view text, bool wavy,
+                     Blend blend, StyledLine& line) {
+    if (colors.size() < 2) {
+        line.ResetToBlank(text);
+        if (colors.empty()) {
+            line.AddStyle(kUncoloured);
+        } else {
+            line.colors.assign(text.size(), RgbOf(ChannelsOf(colors[0])));
+        }
+        return;
     }
-    std::vector<ChannelTriple> triples;
-    triples.reserve(colors.size());
-    for (const ColorValue color : colors) triples.push_back(ChannelsOf(color));
-    if (colors.size() == 1) {
-        StyledLine line = StyledLine::Blank(text);
-        line.colors.assign(text.size(), RgbOf(triples[0]));
-        return line;
+    // The channels of up to sixteen colours stay here; more go to the heap.
+    constexpr std::size_t kOnHand = 16;
+    std::array<ChannelTriple, kOnHand> on_hand;
+    std::vector<ChannelTriple> many;
+    std::span<ChannelTriple> triples;
+    if (colors.size() <= kOnHand) {
+        triples = std::span<ChannelTriple>(on_hand.data(), colors.size());
+    } else {
+        many.resize(colors.size());
+        triples = many;
     }
+    for (std::size_t i = 0; i < colors.size(); ++i) triples[i] = ChannelsOf(colors[i]);
     SpanArithmetic arithmetic = SpanArithmetic::kSingle;
     std::vector<std::size_t> lengths;
     switch (colors.size()) {
@@ -83,7 +98,7 @@ StyledLine StyledColorFade(std::span<const ColorValue> colors, std::string_view 
         case 3: lengths = Halves(text.size()); break;
         default: lengths = SplitPassByPass(text.size(), colors.size() - 1); break;
     }
-    return StyledPieces(text, lengths, triples, wavy, arithmetic, blend);
+    StyledPieces(text, lengths, triples, wavy, arithmetic, blend, line);
 }
 
 std::optional<StyledLine> StyledPresetFade(int row, std::string_view text) {

@@ -18,6 +18,9 @@ namespace lumivex {
 // any other. One colour colours the whole text; none leaves it without colour.
 StyledLine StyledColorFade(std::span<const ColorValue> colors, std::string_view text, bool wavy,
                            Blend blend = {});
+// The same into `line`, whose storage is used again (a caller fading line after line).
+void StyledColorFade(std::span<const ColorValue> colors, std::string_view text, bool wavy,
+                     Blend blend, StyledLine& line);
 
 // Preset `row` (1 to 63): its ramp, and the styles its opening tags switch on.
 std::optional<StyledLine> StyledPresetFade(int row, std::string_view text);
