@@ -61,7 +61,8 @@ int PrintMarkup(const Options& options, const LineBuilder& build) {
         ++line_number;
         // ASCII reads the same in both encodings: only other text is converted.
         std::string_view text = line;
-        if (encoding != Encoding::kWindows1252 && AsciiPrefixLength(line) != line.size()) {
+        const bool ascii_line = AsciiPrefixLength(line) == line.size();
+        if (encoding != Encoding::kWindows1252 && !ascii_line) {
             converted = FromTerminal(line, encoding, error);
             if (!converted) {
                 if (!options.text) error = "line " + std::to_string(line_number) + ": " + error;
@@ -79,7 +80,11 @@ int PrintMarkup(const Options& options, const LineBuilder& build) {
         }
         if (!printed.note.empty()) Complain(where() + printed.note);
         const std::string& markup = printed.text;
-        AppendForTerminal(markup, encoding, out);
+        if (ascii_line && printed.ascii_codes) {
+            out += markup;  // all ASCII: the same in either encoding, no need to look
+        } else {
+            AppendForTerminal(markup, encoding, out);
+        }
         if (render) {
             out.push_back('\n');
             if (printed.looks) {

@@ -60,6 +60,7 @@ void PrintFade(const Options& options, std::string_view text, ColorDepth depth, 
     printed.looks.reset();
     printed.note.clear();
     printed.fits = true;
+    printed.ascii_codes = WriterOf(dialect).ascii_codes;  // the chat fades' tags are ASCII too
     // The chat format as the fades have always written it: their own builders, not the
     // styled line (which only comes along when the line is also drawn or previewed).
     if (dialect == Dialect::kChat && options.blend.space == BlendSpace::kRgb) {

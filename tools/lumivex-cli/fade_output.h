@@ -20,6 +20,7 @@ struct PrintedLine {
     std::optional<StyledLine> looks;   // how it looks; unset: read back from the markup
     std::string note;                  // said on standard error (a widened line)
     bool fits = true;                  // false: over the budget even in one colour
+    bool ascii_codes = false;          // the text's own bytes aside, it is all ASCII
     // The styled line the text was written from when the looks were not asked for, kept
     // so that line after line reuses its storage.
     StyledLine written_from;

@@ -17,7 +17,7 @@ constexpr std::array<DialectWriter, 11> kWriters = {{
     {Dialect::kMinecraft, "minecraft", "Minecraft plugins: &#RRGGBB, &l &o &n &m after each",
      WriteMinecraft},
     {Dialect::kMinecraftSection, "minecraft-section", "Minecraft's own codes: \xC2\xA7x, then \xC2\xA7 before each hex digit",
-     WriteMinecraftSection},
+     WriteMinecraftSection, /*ascii_codes=*/false},
     {Dialect::kDiscord, "discord", "Discord: an ansi code block, the nearest of 8 colours",
      WriteDiscord},
     {Dialect::kAnsi, "ansi", "a terminal: 24-bit colour escapes, as --show draws", WriteAnsi},

@@ -30,6 +30,9 @@ struct DialectWriter {
     std::string_view description;  // one line for --help
     // Appends the line in this dialect. Characters are Windows-1252, as the text is.
     void (*write)(const StyledLine& line, std::string& out);
+    // Its own codes are all ASCII, so a line of ASCII text is written in ASCII (and reads
+    // the same in UTF-8); the section-sign codes are not.
+    bool ascii_codes = true;
 };
 
 // Every writer, in the order --help lists them.
