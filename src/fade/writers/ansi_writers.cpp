@@ -10,6 +10,7 @@
 
 #include "fade/writers/dialect.h"
 #include "fade/writers/nearest_color.h"
+#include "fade/writers/run_writer.h"
 #include "fade/writers/runs.h"
 
 namespace lumivex {
@@ -72,57 +73,23 @@ constexpr auto kStylePrefixes = [] {
 }();
 static_assert(kFontStyles == 15, "the prefixes are indexed by the four font styles");
 
-// Every byte as a terminal line shows it: control characters as "?".
-constexpr auto kHarmless = [] {
-    std::array<char, 256> bytes{};
-    for (std::size_t byte = 0; byte < bytes.size(); ++byte) {
-        bytes[byte] = byte < 0x20 || byte == 0x7F ? '?' : static_cast<char>(byte);
-    }
-    return bytes;
-}();
-
-// Character by character, in blocks with room made once: where a character looks as the
-// one before, the stretch that stays so is copied at once; elsewhere its key (the colour
-// as key_of gives it, or none) and font styles are compared with the run's, and a new
-// run's escape goes out before it when either changed.
+// A terminal run: its escape from a reset (the style's opening, the colour, "m") and its
+// characters with control characters shown as "?"; the line ends with a reset.
 template <typename KeyOf, typename PutColor>
 void WriteTerminal(const StyledLine& line, std::string& out, KeyOf&& key_of, PutColor&& put_color) {
-    const Rgb* const colors = line.colors.data();
-    const CharacterStyle* const styles = line.styles.data();
-    const char* const text = line.text.data();
-    const std::size_t n = line.size();
-    OutputCursor cursor(out, n * (kLongestEscape + 1) + 4);  // the first block's room
-    std::uint32_t key = kNoColorKey;
-    CharacterStyle style = 0;
-    constexpr std::size_t kBlock = 512;
-    for (std::size_t block = 0; block < n; block += kBlock) {
-        const std::size_t block_end = std::min(n, block + kBlock);
-        char* at = cursor.Room((block_end - block) * (kLongestEscape + 1));
-        for (std::size_t i = block; i < block_end;) {
-            if (i > 0 && styles[i] == styles[i - 1] && colors[i] == colors[i - 1]) {
-                const std::size_t same_until = SameLookFrom(colors, styles, i, block_end);
-                at = PutHarmless(at, line.text, i, same_until);
-                i = same_until;
-                continue;
-            }
-            const CharacterStyle s = styles[i];
-            const std::uint32_t k = (s & kUncoloured) ? kNoColorKey : key_of(colors[i]);
-            const auto font = static_cast<CharacterStyle>(s & kFontStyles);
-            if (i == 0 || k != key || font != style) {
-                const StylePrefix& prefix = kStylePrefixes[font];
-                std::memcpy(at, prefix.text, sizeof prefix.text);
-                at += prefix.length;
-                if (k != kNoColorKey) at = put_color(at, k);
-                *at++ = 'm';
-                key = k;
-                style = font;
-            }
-            *at++ = kHarmless[static_cast<unsigned char>(text[i])];
-            ++i;
-        }
-        cursor.WrittenTo(at);
-    }
-    if (n > 0) cursor.WrittenTo(Put(cursor.Room(4), "\x1b[0m"));
+    OutputCursor cursor(out);
+    WriteRuns(
+        line, cursor, kFontStyles, RunBounds{kLongestEscape, 1}, key_of,
+        [&](char* at, std::uint32_t key, CharacterStyle style) {
+            const StylePrefix& prefix = kStylePrefixes[style];
+            std::memcpy(at, prefix.text, sizeof prefix.text);
+            at += prefix.length;
+            if (key != kNoColorKey) at = put_color(at, key);
+            *at++ = 'm';
+            return at;
+        },
+        [](char* at, std::uint32_t, CharacterStyle) { return at; }, HarmlessText{});
+    if (line.size() > 0) cursor.WrittenTo(Put(cursor.Room(4), "\x1b[0m"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "fade/writers/dialect.h"
+#include "fade/writers/run_writer.h"
 #include "fade/writers/runs.h"
 
 namespace lumivex {
@@ -31,25 +32,27 @@ char* CloseStyles(char* at, CharacterStyle style) {
 }  // namespace
 
 void WriteBbcode(const StyledLine& line, std::string& out) {
-    OutputCursor cursor(out, line.size() * 24);
+    OutputCursor cursor(out);
     const CharacterStyle whole_line = LineWideStyles(line);
     cursor.WrittenTo(OpenStyles(cursor.Room(kLongestTags), whole_line));
-    ForEachRun(line, static_cast<CharacterStyle>(kFontStyles & ~whole_line), ExactColor{},
-               [&](std::size_t begin, std::size_t end, std::uint32_t key, CharacterStyle style) {
-                   char* at = cursor.Room(kLongestTags + (end - begin));
-                   if (key != kNoColorKey) {
-                       at = Put(at, "[color=#");
-                       at = PutWebColorDigits(at, static_cast<std::uint8_t>(key >> 16),
-                                              static_cast<std::uint8_t>(key >> 8),
-                                              static_cast<std::uint8_t>(key));
-                       *at++ = ']';
-                   }
-                   at = OpenStyles(at, style);
-                   at = PutText(at, line.text, begin, end);
-                   at = CloseStyles(at, style);
-                   if (key != kNoColorKey) at = Put(at, "[/color]");
-                   cursor.WrittenTo(at);
-               });
+    WriteRuns(
+        line, cursor, static_cast<CharacterStyle>(kFontStyles & ~whole_line),
+        RunBounds{kLongestTags, 1}, ExactColor{},
+        [](char* at, std::uint32_t key, CharacterStyle style) {
+            if (key != kNoColorKey) {
+                at = Put(at, "[color=#");
+                at = PutWebColorDigits(at, static_cast<std::uint8_t>(key >> 16),
+                                       static_cast<std::uint8_t>(key >> 8),
+                                       static_cast<std::uint8_t>(key));
+                *at++ = ']';
+            }
+            return OpenStyles(at, style);
+        },
+        [](char* at, std::uint32_t key, CharacterStyle style) {
+            at = CloseStyles(at, style);
+            return key != kNoColorKey ? Put(at, "[/color]") : at;
+        },
+        PlainText{});
     cursor.WrittenTo(CloseStyles(cursor.Room(kLongestTags), whole_line));
 }
 

@@ -1,6 +1,7 @@
 // HTML: one span per run of characters that look the same, its colour and style inline;
 // the text escaped so that no character of it can open a tag or an attribute.
 #include "fade/writers/dialect.h"
+#include "fade/writers/run_writer.h"
 #include "fade/writers/runs.h"
 
 namespace lumivex {
@@ -52,27 +53,39 @@ char* PutEscape(char* at, unsigned char byte) {
     }
 }
 
-char* PutEscaped(char* at, const std::string& text, std::size_t begin, std::size_t end) {
-    return PutTextWith(at, text, begin, end, AnyHtmlSpecial, HtmlSpecial, PutEscape);
-}
+// Characters escaped, for WriteRuns.
+struct EscapedText {
+    static char* One(char* at, char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (HtmlSpecial(byte)) return PutEscape(at, byte);
+        *at = c;
+        return at + 1;
+    }
+    static char* Stretch(char* at, const std::string& text, std::size_t begin, std::size_t end) {
+        return PutTextWith(at, text, begin, end, AnyHtmlSpecial, HtmlSpecial, PutEscape);
+    }
+};
+
+// A run that has neither colour nor style is its text alone, without a span.
+bool Bare(std::uint32_t key, CharacterStyle style) { return key == kNoColorKey && style == 0; }
 
 }  // namespace
 
 void WriteHtml(const StyledLine& line, std::string& out) {
-    OutputCursor cursor(out, line.size() * 40);
-    ForEachRun(line, static_cast<CharacterStyle>(~kUncoloured), ExactColor{},
-               [&](std::size_t begin, std::size_t end, std::uint32_t key, CharacterStyle style) {
-                   char* at = cursor.Room(kLongestTags + kLongestEscape * (end - begin));
-                   if (key == kNoColorKey && style == 0) {
-                       cursor.WrittenTo(PutEscaped(at, line.text, begin, end));
-                       return;
-                   }
-                   at = Put(at, "<span style=\"");
-                   at = PutStyle(at, key, style);
-                   at = Put(at, "\">");
-                   at = PutEscaped(at, line.text, begin, end);
-                   cursor.WrittenTo(Put(at, "</span>"));
-               });
+    OutputCursor cursor(out);
+    WriteRuns(
+        line, cursor, static_cast<CharacterStyle>(~kUncoloured),
+        RunBounds{kLongestTags, kLongestEscape}, ExactColor{},
+        [](char* at, std::uint32_t key, CharacterStyle style) {
+            if (Bare(key, style)) return at;
+            at = Put(at, "<span style=\"");
+            at = PutStyle(at, key, style);
+            return Put(at, "\">");
+        },
+        [](char* at, std::uint32_t key, CharacterStyle style) {
+            return Bare(key, style) ? at : Put(at, "</span>");
+        },
+        EscapedText{});
 }
 
 }  // namespace lumivex

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "fade/writers/dialect.h"
+#include "fade/writers/run_writer.h"
 #include "fade/writers/runs.h"
 
 namespace lumivex {
@@ -35,39 +36,52 @@ char* CloseTags(char* at, CharacterStyle style) {
     return at;
 }
 
-char* PutMiniMessageText(char* at, const std::string& text, std::size_t begin, std::size_t end) {
-    return PutTextWith(
-        at, text, begin, end,
-        [](std::uint64_t word) { return HasByte(word, '<') || HasByte(word, '\\'); },
-        [](unsigned char byte) { return byte == '<' || byte == '\\'; },
-        [](char* to, unsigned char byte) {
-            to[0] = '\\';
-            to[1] = static_cast<char>(byte);
-            return to + 2;
-        });
+bool MiniMessageSpecial(unsigned char byte) { return byte == '<' || byte == '\\'; }
+
+char* PutMiniMessageEscape(char* at, unsigned char byte) {
+    at[0] = '\\';
+    at[1] = static_cast<char>(byte);
+    return at + 2;
 }
+
+// Characters with "<" and "\" escaped, for WriteRuns.
+struct MiniMessageText {
+    static char* One(char* at, char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (MiniMessageSpecial(byte)) return PutMiniMessageEscape(at, byte);
+        *at = c;
+        return at + 1;
+    }
+    static char* Stretch(char* at, const std::string& text, std::size_t begin, std::size_t end) {
+        return PutTextWith(
+            at, text, begin, end,
+            [](std::uint64_t word) { return HasByte(word, '<') || HasByte(word, '\\'); },
+            MiniMessageSpecial, PutMiniMessageEscape);
+    }
+};
 
 // Writes runs in a legacy form: `code` is '&' or the section sign; `put_color` the colour.
 template <typename PutColor>
 void WriteLegacy(const StyledLine& line, std::string& out, char code, PutColor&& put_color) {
-    OutputCursor cursor(out, line.size() * 10);
-    ForEachRun(line, kFontStyles, ExactColor{},
-               [&](std::size_t begin, std::size_t end, std::uint32_t key, CharacterStyle style) {
-                   char* at = cursor.Room(kLongestCodes + (end - begin));
-                   if (key == kNoColorKey) {
-                       *at++ = code;
-                       *at++ = 'r';  // back to the place's own colour, styles off
-                   } else {
-                       at = put_color(at, key);
-                   }
-                   for (int i = 0; i < 4; ++i) {
-                       if (style & kStyleOrder[i]) {
-                           *at++ = code;
-                           *at++ = kLegacyStyleCodes[i];
-                       }
-                   }
-                   cursor.WrittenTo(PutText(at, line.text, begin, end));
-               });
+    OutputCursor cursor(out);
+    WriteRuns(
+        line, cursor, kFontStyles, RunBounds{kLongestCodes, 1}, ExactColor{},
+        [&](char* at, std::uint32_t key, CharacterStyle style) {
+            if (key == kNoColorKey) {
+                *at++ = code;
+                *at++ = 'r';  // back to the place's own colour, styles off
+            } else {
+                at = put_color(at, key);
+            }
+            for (int i = 0; i < 4; ++i) {
+                if (style & kStyleOrder[i]) {
+                    *at++ = code;
+                    *at++ = kLegacyStyleCodes[i];
+                }
+            }
+            return at;
+        },
+        [](char* at, std::uint32_t, CharacterStyle) { return at; }, PlainText{});
 }
 
 char* PutUpperHex(char* at, std::uint32_t rgb) {
@@ -78,27 +92,28 @@ char* PutUpperHex(char* at, std::uint32_t rgb) {
 }  // namespace
 
 void WriteMiniMessage(const StyledLine& line, std::string& out) {
-    OutputCursor cursor(out, line.size() * 10);
+    OutputCursor cursor(out);
     const CharacterStyle whole_line = LineWideStyles(line);
     cursor.WrittenTo(OpenTags(cursor.Room(kLongestCodes), whole_line));
     bool coloured = false;
-    ForEachRun(line, static_cast<CharacterStyle>(kFontStyles & ~whole_line), ExactColor{},
-               [&](std::size_t begin, std::size_t end, std::uint32_t key, CharacterStyle style) {
-                   char* at = cursor.Room(2 * kLongestCodes + 2 * (end - begin));
-                   if (key != kNoColorKey) {
-                       at = Put(at, "<#");
-                       at = PutUpperHex(at, key);
-                       *at++ = '>';
-                       coloured = true;
-                   } else if (coloured) {
-                       at = Put(at, "<reset>");
-                       at = OpenTags(at, whole_line);
-                       coloured = false;
-                   }
-                   at = OpenTags(at, style);
-                   at = PutMiniMessageText(at, line.text, begin, end);
-                   cursor.WrittenTo(CloseTags(at, style));
-               });
+    WriteRuns(
+        line, cursor, static_cast<CharacterStyle>(kFontStyles & ~whole_line),
+        RunBounds{2 * kLongestCodes, 2}, ExactColor{},
+        [&](char* at, std::uint32_t key, CharacterStyle style) {
+            if (key != kNoColorKey) {
+                at = Put(at, "<#");
+                at = PutUpperHex(at, key);
+                *at++ = '>';
+                coloured = true;
+            } else if (coloured) {
+                at = Put(at, "<reset>");
+                at = OpenTags(at, whole_line);
+                coloured = false;
+            }
+            return OpenTags(at, style);
+        },
+        [](char* at, std::uint32_t, CharacterStyle style) { return CloseTags(at, style); },
+        MiniMessageText{});
 }
 
 void WriteMinecraft(const StyledLine& line, std::string& out) {

@@ -2,6 +2,7 @@
 // What the writers share: walking a styled line run by run, and writing through a
 // plain pointer.
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -137,9 +138,9 @@ inline char* PutText(char* at, const std::string& text, std::size_t begin, std::
     return at;
 }
 
-// Whether any of the eight bytes of `word` is `byte`, or (with `byte` 0x80) has the
-// high bit: the well-known test that subtracting one from every byte borrows into the
-// high bit of a byte that was zero, and only there first.
+// Whether any of the eight bytes of `word` is `byte`: the well-known test that
+// subtracting one from every byte borrows into the high bit of a byte that was zero
+// (and can be wrong only in bytes above the first such byte, so "any" is exact).
 inline constexpr std::uint64_t kEveryByte = 0x0101010101010101ULL;
 inline constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
 inline bool HasByte(std::uint64_t word, unsigned char byte) {
@@ -190,5 +191,36 @@ inline char* PutHarmless(char* at, const std::string& text, std::size_t begin, s
             return to + 1;
         });
 }
+
+// Every byte as a line shows it where control characters cannot be: those as "?".
+inline constexpr auto kHarmless = [] {
+    std::array<char, 256> bytes{};
+    for (std::size_t byte = 0; byte < bytes.size(); ++byte) {
+        bytes[byte] = byte < 0x20 || byte == 0x7F ? '?' : static_cast<char>(byte);
+    }
+    return bytes;
+}();
+
+// Characters as they are, for WriteRuns (run_writer.h).
+struct PlainText {
+    static char* One(char* at, char c) {
+        *at = c;
+        return at + 1;
+    }
+    static char* Stretch(char* at, const std::string& text, std::size_t begin, std::size_t end) {
+        return PutText(at, text, begin, end);
+    }
+};
+
+// Characters with control characters shown as "?", for WriteRuns.
+struct HarmlessText {
+    static char* One(char* at, char c) {
+        *at = kHarmless[static_cast<unsigned char>(c)];
+        return at + 1;
+    }
+    static char* Stretch(char* at, const std::string& text, std::size_t begin, std::size_t end) {
+        return PutHarmless(at, text, begin, end);
+    }
+};
 
 }  // namespace lumivex
