@@ -10,7 +10,10 @@
 //                              palette's line, whose colour changes at every character,
 //                              so that no runs merge;
 //   Dialect/chat-fade/...      today's chat fade (FadeFourColors) beside a memcpy of its
-//                              output, measured the same way.
+//                              output, measured the same way;
+//   Dialect/styled-line/memcpy memcpy of the styled line itself (its characters, colours
+//                              and styles, 6 bytes a character) into a warm copy: what
+//                              every writer must at least read, whatever it writes.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -93,6 +96,24 @@ inline void MemcpyEveryCharacterOutput(benchmark::State& state, Dialect dialect)
     CopyBytes(state, WriteLine(EveryCharacterLine(static_cast<std::size_t>(state.range(0))), dialect));
 }
 
+inline void MemcpyStyledLine(benchmark::State& state) {
+    const StyledLine line = DialectSampleLine(static_cast<std::size_t>(state.range(0)));
+    StyledLine copy = line;  // warm: written once before timing
+    const std::size_t n = line.size();
+    for (auto _ : state) {
+        std::memcpy(copy.text.data(), line.text.data(), n);
+        std::memcpy(copy.colors.data(), line.colors.data(), n * sizeof(Rgb));
+        std::memcpy(copy.styles.data(), line.styles.data(), n * sizeof(CharacterStyle));
+        benchmark::DoNotOptimize(copy.text.data());
+        benchmark::DoNotOptimize(copy.colors.data());
+        benchmark::DoNotOptimize(copy.styles.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.counters["output_bytes"] =
+        static_cast<double>(n * (1 + sizeof(Rgb) + sizeof(CharacterStyle)));
+}
+
 inline void ChatFade(benchmark::State& state) {
     const std::string text = DialectSampleText(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
@@ -112,6 +133,8 @@ inline void MemcpyChatFadeOutput(benchmark::State& state) {
 inline void RegisterDialectBenchmarks() {
     benchmark::RegisterBenchmark("Dialect/chat-fade/fade", ChatFade)->Arg(kDialectLength);
     benchmark::RegisterBenchmark("Dialect/chat-fade/memcpy", MemcpyChatFadeOutput)
+        ->Arg(kDialectLength);
+    benchmark::RegisterBenchmark("Dialect/styled-line/memcpy", MemcpyStyledLine)
         ->Arg(kDialectLength);
     for (const DialectWriter& writer : DialectWriters()) {
         const std::string name = "Dialect/" + std::string(writer.name) + "/";

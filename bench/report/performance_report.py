@@ -140,47 +140,68 @@ def dialect_section(path):
     figures = dialect_figures(path)
     if not figures:
         return lines + ["Not measured: the dialect benchmarks did not run.", ""]
+    source = figures.get(("styled-line", "memcpy"))
+    source_size = (f"{megabytes(source[1] or 0)}, {source[0] * DIALECT_LENGTH / 1e6:.2f} ms"
+                   if source else "not measured")
     lines += [
         "`bench/fade_bench` (`bench/dialect_bench.h`), 1,048,576 characters, side by side in one",
-        "run, CPU time per character, medians. Two lines: the four-colour fade (*smooth*: its",
-        "colour changes only every few hundred characters, so runs merge and most formats",
-        "write about a byte per character) and the blue palette's line (*every character*:",
-        "a new colour at each character, nothing merges). *write* is the writer over the",
-        "ready styled line into a warm string; *memcpy* copies that writer's own output into",
-        "a warm buffer; *fade + write* also builds the smooth styled line, as `fade --format`",
-        "does. The chat fade row is today's `FadeFourColors` (its own builder, a fresh string)",
-        f"beside a memcpy of its output. Goal: the writer within {DIALECT_GOAL:g} times the memcpy.",
+        "run, CPU time in ms per line of 1,048,576 characters, medians. Two lines: the four-colour",
+        "fade (*smooth*: its colour changes only every few hundred characters, so runs merge and",
+        "most formats write about a byte per character) and the blue palette's line (*every",
+        "character*: a new colour at each character). *write* is the writer over the ready styled",
+        "line into a warm string; *out* is a memcpy of that writer's own output into a warm",
+        "buffer, the issue's yardstick; *in* is a memcpy of the styled line itself (its",
+        f"characters, colours and styles, 6 bytes a character: {source_size}), which every",
+        "writer must read whatever it writes; *fade + write* also builds the smooth styled",
+        "line, as `fade --format` does. The chat fade row is today's `FadeFourColors` (its own",
+        "builder, a fresh string, no styled line read) beside a memcpy of its output.",
+        f"Goal: the writer within {DIALECT_GOAL:g} times the memcpy of its output.",
         "",
-        "| dialect | smooth: output | write | memcpy | ratio | every character: output | write | "
-        "memcpy | ratio | smooth fade + write | goal |",
-        "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|",
+        "| dialect | smooth: output | write | out | write / out | write / in | every character: "
+        "output | write | out | write / out | write / in | smooth fade + write | goal |",
+        "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|",
     ]
+    ms = DIALECT_LENGTH / 1e6  # ns per character to ms per line
+
+    def over_input(write):
+        return f"{write / source[0]:.1f}" if source else ""
+
     chat = figures.get(("chat-fade", "fade")), figures.get(("chat-fade", "memcpy"))
     if chat[0] and chat[1]:
         ratio = chat[0][0] / chat[1][0]
         lines.append(f"| chat fade (FadeFourColors) | {megabytes(chat[1][1] or 0)} | "
-                     f"{chat[0][0]:.2f} | {chat[1][0]:.3f} | {ratio:.1f} | | | | | | "
-                     f"{verdict(ratio <= DIALECT_GOAL)} |")
-    missed = []
+                     f"{chat[0][0] * ms:.2f} | {chat[1][0] * ms:.2f} | {ratio:.1f} | | | | | | | "
+                     f"| {verdict(ratio <= DIALECT_GOAL)} |")
+    missed, within_larger = [], []
     kinds = ("write", "memcpy", "write-every-char", "memcpy-every-char", "fade+write")
-    for dialect in sorted({d for d, _ in figures if d != "chat-fade"},
+    for dialect in sorted({d for d, _ in figures if d not in ("chat-fade", "styled-line")},
                           key=lambda d: DIALECT_ORDER.index(d) if d in DIALECT_ORDER else 99):
         write, copy, write_all, copy_all, both = (figures.get((dialect, k)) for k in kinds)
         if not (write and copy and write_all and copy_all and both):
-            lines.append(f"| {dialect} | not measured | | | | | | | | | |")
+            lines.append(f"| {dialect} | not measured | | | | | | | | | | | |")
             continue
         smooth, every = write[0] / copy[0], write_all[0] / copy_all[0]
         met = smooth <= DIALECT_GOAL and every <= DIALECT_GOAL
         if not met:
             missed.append(dialect)
-        lines.append(f"| {dialect} | {megabytes(copy[1] or 0)} | {write[0]:.2f} | {copy[0]:.3f} | "
-                     f"{smooth:.1f} | {megabytes(copy_all[1] or 0)} | {write_all[0]:.2f} | "
-                     f"{copy_all[0]:.3f} | {every:.1f} | {both[0]:.2f} | {verdict(met)} |")
+        if source and all(w / max(c, source[0]) <= DIALECT_GOAL
+                          for w, c in ((write[0], copy[0]), (write_all[0], copy_all[0]))):
+            within_larger.append(dialect)
+        lines.append(f"| {dialect} | {megabytes(copy[1] or 0)} | {write[0] * ms:.2f} | "
+                     f"{copy[0] * ms:.2f} | {smooth:.1f} | {over_input(write[0])} | "
+                     f"{megabytes(copy_all[1] or 0)} | {write_all[0] * ms:.2f} | "
+                     f"{copy_all[0] * ms:.2f} | {every:.1f} | {over_input(write_all[0])} | "
+                     f"{both[0] * ms:.2f} | {verdict(met)} |")
     lines += ["", "Missed: " + ", ".join(missed) + "." if missed else
               f"Every dialect is within {DIALECT_GOAL:g} times a memcpy of its output.", ""]
+    if source:
+        lines += [f"Within {DIALECT_GOAL:g} times the larger of the two copies (its output, or "
+                  "the styled line it reads) on both lines: "
+                  + (", ".join(within_larger) if within_larger else "none") + ".", ""]
     return lines
 
 
+DIALECT_LENGTH = 1048576
 DIALECT_ORDER = ["chat", "html", "bbcode", "irc", "irc-hex", "minimessage", "minecraft",
                  "minecraft-section", "discord", "ansi", "ansi-256"]
 
