@@ -194,6 +194,24 @@ def dialect_section(path):
                      f"{both[0] * ms:.2f} | {verdict(met)} |")
     lines += ["", "Missed: " + ", ".join(missed) + "." if missed else
               f"Every dialect is within {DIALECT_GOAL:g} times a memcpy of its output.", ""]
+    lines += [
+        "Which copy to compare with. A memcpy of the output is what the bytes would cost if",
+        "they were known; a writer must also read the styled line, 6 bytes a character, to",
+        "know them. Where the output is larger than that (the every-character line in the",
+        "formats that write every colour, 9 to 39 bytes a character), the memcpy of the",
+        "output is the floor, and the goal as written is a fair one. Where runs merge (the",
+        "smooth line in every format but chat; IRC and Discord, whose short palettes merge",
+        "even the every-character line), the output is a byte or two a character and its",
+        "memcpy nearly free: no writer can come within 2 times of it, since it must still",
+        "read every character's colour and style to find that nothing changed. There the",
+        "memcpy of the styled line is the floor. The meaningful yardstick is the larger of",
+        "the two copies; against the output's copy alone, as the goal is written, only the",
+        "chat writer (the largest output of all) can meet it. A writer also pays the string's",
+        "own zero-filling of the room it makes (a std::string cannot grow without it before",
+        "C++23); that is done 32 KiB at a time, just before the bytes overwrite it, so that",
+        "it stays in the cache.",
+        "",
+    ]
     if source:
         lines += [f"Within {DIALECT_GOAL:g} times the larger of the two copies (its output, or "
                   "the styled line it reads) on both lines: "

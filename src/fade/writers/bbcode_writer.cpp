@@ -10,24 +10,15 @@
 namespace lumivex {
 namespace {
 
-constexpr std::string_view kOpen[4] = {"[b]", "[i]", "[u]", "[s]"};
-constexpr std::string_view kClose[4] = {"[/b]", "[/i]", "[/u]", "[/s]"};
+constexpr std::string_view kStyleTags[4] = {"[b]", "[i]", "[u]", "[s]"};
+constexpr std::string_view kStyleEnds[4] = {"[/b]", "[/i]", "[/u]", "[/s]"};
+constexpr StyleCodeTable kOpen = MakeStyleCodes(kStyleTags, /*closing=*/false);
+constexpr StyleCodeTable kClose = MakeStyleCodes(kStyleEnds, /*closing=*/true);
 
 constexpr std::size_t kLongestTags = 64;  // colour and four styles, opened and closed
 
-char* OpenStyles(char* at, CharacterStyle style) {
-    for (int i = 0; i < 4; ++i) {
-        if (style & kStyleOrder[i]) at = Put(at, kOpen[i]);
-    }
-    return at;
-}
-
-char* CloseStyles(char* at, CharacterStyle style) {
-    for (int i = 3; i >= 0; --i) {
-        if (style & kStyleOrder[i]) at = Put(at, kClose[i]);
-    }
-    return at;
-}
+char* OpenStyles(char* at, CharacterStyle style) { return PutStyleCodes(at, kOpen, style); }
+char* CloseStyles(char* at, CharacterStyle style) { return PutStyleCodes(at, kClose, style); }
 
 }  // namespace
 
@@ -39,13 +30,7 @@ void WriteBbcode(const StyledLine& line, std::string& out) {
         line, cursor, static_cast<CharacterStyle>(kFontStyles & ~whole_line),
         RunBounds{kLongestTags, 1}, ExactColor{},
         [](char* at, std::uint32_t key, CharacterStyle style) {
-            if (key != kNoColorKey) {
-                at = Put(at, "[color=#");
-                at = PutWebColorDigits(at, static_cast<std::uint8_t>(key >> 16),
-                                       static_cast<std::uint8_t>(key >> 8),
-                                       static_cast<std::uint8_t>(key));
-                *at++ = ']';
-            }
+            if (key != kNoColorKey) at = PutHexDigitsThen(Put(at, "[color=#"), key, ']');
             return OpenStyles(at, style);
         },
         [](char* at, std::uint32_t key, CharacterStyle style) {

@@ -46,15 +46,6 @@ char* SwitchRaise(char* at, CharacterStyle from, CharacterStyle to) {
 // "<Font Color=#RRGGBB>" and the character, 21 bytes, as two stores: the tag's opening
 // (16 bytes, the last three written over) and one 64-bit word of the six digits, ">" and
 // the character. The word is put together in the order the bytes go out, low byte first.
-static_assert(std::endian::native == std::endian::little);
-constexpr auto kHexPairWords = [] {
-    std::array<std::uint16_t, 256> words{};
-    for (std::size_t value = 0; value < 256; ++value) {
-        words[value] = static_cast<std::uint16_t>(kHexPairs[value][0] | (kHexPairs[value][1] << 8));
-    }
-    return words;
-}();
-
 char* PutColorTagAndCharacter(char* at, Rgb rgb, char character) {
     std::memcpy(at, "<Font Color=#RRG", 16);
     const std::uint64_t digits_and_character =

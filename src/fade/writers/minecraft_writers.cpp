@@ -12,9 +12,14 @@
 namespace lumivex {
 namespace {
 
-constexpr std::string_view kOpen[4] = {"<b>", "<i>", "<u>", "<st>"};
-constexpr std::string_view kClose[4] = {"</b>", "</i>", "</u>", "</st>"};
-constexpr char kLegacyStyleCodes[4] = {'l', 'o', 'n', 'm'};
+constexpr std::string_view kStyleTags[4] = {"<b>", "<i>", "<u>", "<st>"};
+constexpr std::string_view kStyleEnds[4] = {"</b>", "</i>", "</u>", "</st>"};
+constexpr StyleCodeTable kOpen = MakeStyleCodes(kStyleTags, /*closing=*/false);
+constexpr StyleCodeTable kClose = MakeStyleCodes(kStyleEnds, /*closing=*/true);
+constexpr std::string_view kAmpersandCodes[4] = {"&l", "&o", "&n", "&m"};
+constexpr std::string_view kSectionCodes[4] = {"\xA7l", "\xA7o", "\xA7n", "\xA7m"};
+constexpr StyleCodeTable kAmpersandStyles = MakeStyleCodes(kAmpersandCodes, /*closing=*/false);
+constexpr StyleCodeTable kSectionStyles = MakeStyleCodes(kSectionCodes, /*closing=*/false);
 constexpr char kSection = '\xA7';  // the section sign in Windows-1252
 constexpr char kLowerHex[] = "0123456789abcdef";
 
@@ -22,19 +27,8 @@ constexpr char kLowerHex[] = "0123456789abcdef";
 // and closed.
 constexpr std::size_t kLongestCodes = 64;
 
-char* OpenTags(char* at, CharacterStyle style) {
-    for (int i = 0; i < 4; ++i) {
-        if (style & kStyleOrder[i]) at = Put(at, kOpen[i]);
-    }
-    return at;
-}
-
-char* CloseTags(char* at, CharacterStyle style) {
-    for (int i = 3; i >= 0; --i) {
-        if (style & kStyleOrder[i]) at = Put(at, kClose[i]);
-    }
-    return at;
-}
+char* OpenTags(char* at, CharacterStyle style) { return PutStyleCodes(at, kOpen, style); }
+char* CloseTags(char* at, CharacterStyle style) { return PutStyleCodes(at, kClose, style); }
 
 bool MiniMessageSpecial(unsigned char byte) { return byte == '<' || byte == '\\'; }
 
@@ -60,9 +54,11 @@ struct MiniMessageText {
     }
 };
 
-// Writes runs in a legacy form: `code` is '&' or the section sign; `put_color` the colour.
+// Writes runs in a legacy form: `code` is '&' or the section sign, `styles` its style
+// codes; `put_color` the colour.
 template <typename PutColor>
-void WriteLegacy(const StyledLine& line, std::string& out, char code, PutColor&& put_color) {
+void WriteLegacy(const StyledLine& line, std::string& out, char code, const StyleCodeTable& styles,
+                 PutColor&& put_color) {
     OutputCursor cursor(out);
     WriteRuns(
         line, cursor, kFontStyles, RunBounds{kLongestCodes, 1}, ExactColor{},
@@ -73,13 +69,7 @@ void WriteLegacy(const StyledLine& line, std::string& out, char code, PutColor&&
             } else {
                 at = put_color(at, key);
             }
-            for (int i = 0; i < 4; ++i) {
-                if (style & kStyleOrder[i]) {
-                    *at++ = code;
-                    *at++ = kLegacyStyleCodes[i];
-                }
-            }
-            return at;
+            return PutStyleCodes(at, styles, style);
         },
         [](char* at, std::uint32_t, CharacterStyle) { return at; }, PlainText{});
 }
@@ -101,9 +91,7 @@ void WriteMiniMessage(const StyledLine& line, std::string& out) {
         RunBounds{2 * kLongestCodes, 2}, ExactColor{},
         [&](char* at, std::uint32_t key, CharacterStyle style) {
             if (key != kNoColorKey) {
-                at = Put(at, "<#");
-                at = PutUpperHex(at, key);
-                *at++ = '>';
+                at = PutHexDigitsThen(Put(at, "<#"), key, '>');
                 coloured = true;
             } else if (coloured) {
                 at = Put(at, "<reset>");
@@ -117,13 +105,13 @@ void WriteMiniMessage(const StyledLine& line, std::string& out) {
 }
 
 void WriteMinecraft(const StyledLine& line, std::string& out) {
-    WriteLegacy(line, out, '&', [](char* at, std::uint32_t rgb) {
+    WriteLegacy(line, out, '&', kAmpersandStyles, [](char* at, std::uint32_t rgb) {
         return PutUpperHex(Put(at, "&#"), rgb);
     });
 }
 
 void WriteMinecraftSection(const StyledLine& line, std::string& out) {
-    WriteLegacy(line, out, kSection, [](char* at, std::uint32_t rgb) {
+    WriteLegacy(line, out, kSection, kSectionStyles, [](char* at, std::uint32_t rgb) {
         *at++ = kSection;
         *at++ = 'x';
         for (int shift = 20; shift >= 0; shift -= 4) {

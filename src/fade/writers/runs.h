@@ -3,10 +3,12 @@
 // plain pointer.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "fade/markup_bytes.h"
 #include "fade/styled_line.h"
@@ -222,5 +224,56 @@ struct HarmlessText {
         return PutHarmless(at, text, begin, end);
     }
 };
+
+// The codes that switch on each set of the four font styles (in kStyleOrder) or off (the
+// other way round), each code from codes[i], ready to go out in one copy of fixed size.
+struct StyleCodes {
+    char text[24];
+    std::uint8_t length;
+};
+using StyleCodeTable = std::array<StyleCodes, 16>;
+static_assert(kFontStyles == 15, "the tables are indexed by the four font styles");
+
+constexpr StyleCodeTable MakeStyleCodes(const std::string_view (&codes)[4], bool closing) {
+    StyleCodeTable table{};
+    for (std::size_t style = 0; style < table.size(); ++style) {
+        StyleCodes& entry = table[style];
+        for (int k = 0; k < 4; ++k) {
+            const int i = closing ? 3 - k : k;
+            if (!(style & kStyleOrder[i])) continue;
+            for (const char c : codes[i]) entry.text[entry.length++] = c;
+        }
+    }
+    return table;
+}
+
+// Writes the codes of `style`'s font styles from the table; returns the end.
+inline char* PutStyleCodes(char* at, const StyleCodeTable& table, CharacterStyle style) {
+    const StyleCodes& codes = table[style & kFontStyles];
+    std::memcpy(at, codes.text, sizeof codes.text);
+    return at + codes.length;
+}
+
+// "00" to "FF" as 16-bit words, the first digit in the low byte, so that a colour's six
+// digits and the byte after them can be put together into one 64-bit word.
+static_assert(std::endian::native == std::endian::little);
+inline constexpr auto kHexPairWords = [] {
+    std::array<std::uint16_t, 256> words{};
+    for (std::size_t value = 0; value < 256; ++value) {
+        words[value] = static_cast<std::uint16_t>(kHexPairs[value][0] | (kHexPairs[value][1] << 8));
+    }
+    return words;
+}();
+
+// Writes the six digits of a colour (red first, upper case) and `after` in one 8-byte
+// store (its last byte is left for what follows to overwrite); returns the end of `after`.
+inline char* PutHexDigitsThen(char* at, std::uint32_t rgb, char after) {
+    const std::uint64_t word = std::uint64_t{kHexPairWords[(rgb >> 16) & 0xFF]} |
+                               (std::uint64_t{kHexPairWords[(rgb >> 8) & 0xFF]} << 16) |
+                               (std::uint64_t{kHexPairWords[rgb & 0xFF]} << 32) |
+                               (std::uint64_t{static_cast<unsigned char>(after)} << 48);
+    std::memcpy(at, &word, 8);
+    return at + 7;
+}
 
 }  // namespace lumivex
