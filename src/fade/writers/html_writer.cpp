@@ -13,12 +13,7 @@ constexpr std::size_t kLongestTags = 200;
 constexpr std::size_t kLongestEscape = 6;
 
 char* PutStyle(char* at, std::uint32_t key, CharacterStyle style) {
-    if (key != kNoColorKey) {
-        at = Put(at, "color:#");
-        at = PutWebColorDigits(at, static_cast<std::uint8_t>(key >> 16),
-                               static_cast<std::uint8_t>(key >> 8), static_cast<std::uint8_t>(key));
-        *at++ = ';';
-    }
+    if (key != kNoColorKey) at = PutHexDigitsThen(Put(at, "color:#"), key, ';');
     if (style & kBold) at = Put(at, "font-weight:bold;");
     if (style & kItalic) at = Put(at, "font-style:italic;");
     if (style & (kUnderline | kStrike)) {
