@@ -4,6 +4,7 @@
 // cancel out) stand between them then. A run without colour after a coloured one resets
 // everything (0x0F) and switches its styles on again.
 #include <cctype>
+#include <string_view>
 
 #include "fade/writers/dialect.h"
 #include "fade/writers/nearest_color.h"
@@ -12,7 +13,9 @@
 namespace lumivex {
 namespace {
 
-constexpr char kToggles[4] = {'\x02', '\x1D', '\x1F', '\x1E'};  // bold, italic, underline, strike
+constexpr std::string_view kToggleCodes[4] = {"\x02", "\x1D", "\x1F", "\x1E"};  // b, i, u, s
+// The toggles that switch each set of font styles, from the styles before to the new.
+constexpr StyleCodeTable kToggles = MakeStyleCodes(kToggleCodes, /*closing=*/false);
 constexpr char kColorCode = '\x03';
 constexpr char kHexColorCode = '\x04';
 constexpr char kResetAll = '\x0F';
@@ -28,8 +31,9 @@ void WriteIrcWith(const StyledLine& line, std::string& out, KeyOf&& key_of, PutC
     CharacterStyle styles = 0;
     ForEachRun(line, kFontStyles, key_of,
                [&](std::size_t begin, std::size_t end, std::uint32_t key, CharacterStyle style) {
-                   // A reset, four toggles, a colour (at most 7 bytes), two bolds, the text.
-                   char* at = cursor.Room(16 + (end - begin));
+                   // A reset, a colour (at most 7 bytes), the toggles (a copy of 24 bytes),
+                   // two bolds, the text.
+                   char* at = cursor.Room(40 + (end - begin));
                    if (key == kNoColorKey && colour != kNoColorKey) {
                        *at++ = kResetAll;
                        colour = kNoColorKey;
@@ -41,11 +45,9 @@ void WriteIrcWith(const StyledLine& line, std::string& out, KeyOf&& key_of, PutC
                        colour = key;
                        colour_last = true;
                    }
-                   for (int i = 0; i < 4; ++i) {
-                       if ((styles ^ style) & kStyleOrder[i]) {
-                           *at++ = kToggles[i];
-                           colour_last = false;
-                       }
+                   if (styles != style) {
+                       at = PutStyleCodes(at, kToggles, static_cast<CharacterStyle>(styles ^ style));
+                       colour_last = false;
                    }
                    styles = style;
                    const std::string& text = line.text;

@@ -19,11 +19,14 @@ namespace lumivex {
 //                                  a character, or several, escaped as the dialect needs
 //                                  (runs.h has PlainText and HarmlessText);
 // each writes at `at` and returns the end. `longest_codes` bounds what a close and the
-// next open write together, `longest_character` what one character can become.
+// next open write together, `longest_character` what one character can become; room for
+// kCopySlack bytes more is always there, for the copies of fixed size (runs.h) that
+// write past the end of what they put.
 struct RunBounds {
     std::size_t longest_codes;
     std::size_t longest_character;
 };
+inline constexpr std::size_t kCopySlack = 32;
 
 // Writes the line as runs of adjacent characters whose colour key (key_of(rgb), or
 // kNoColorKey without a colour) and style (masked by `shown`, the styles the dialect can
@@ -45,7 +48,8 @@ void WriteRuns(const StyledLine& line, OutputCursor& cursor, CharacterStyle show
     constexpr std::size_t kBlock = 512;
     for (std::size_t block = 0; block < n; block += kBlock) {
         const std::size_t block_end = std::min(n, block + kBlock);
-        char* at = cursor.Room((block_end - block) * (bounds.longest_codes + bounds.longest_character));
+        char* at = cursor.Room((block_end - block) * (bounds.longest_codes + bounds.longest_character) +
+                               kCopySlack);
         for (std::size_t i = block; i < block_end;) {
             if (i > 0 && styles[i] == styles[i - 1] && colors[i] == colors[i - 1]) {
                 const std::size_t same_until = SameLookFrom(colors, styles, i, block_end);
@@ -69,7 +73,7 @@ void WriteRuns(const StyledLine& line, OutputCursor& cursor, CharacterStyle show
         }
         cursor.WrittenTo(at);
     }
-    cursor.WrittenTo(close(cursor.Room(bounds.longest_codes), key, style));
+    cursor.WrittenTo(close(cursor.Room(bounds.longest_codes + kCopySlack), key, style));
 }
 
 }  // namespace lumivex
