@@ -7,6 +7,8 @@
 //                  one character's share of bytes at a time: the same allocation and the
 //                  same bytes written, with no colour work.
 //
+// Beside them, every dialect's writer against a memcpy of its own output (dialect_bench.h).
+//
 // With --lines=FILE it also runs FadeLines: `lumivex-cli fade`'s own line builder over
 // every line of FILE in this process, without reading, converting or writing, which is
 // how much of the command line's time the fade itself takes.
@@ -30,6 +32,7 @@
 #include "fade/library/preset_fades.h"
 #include "fade/library/two_tone_fades.h"
 #include "commands.h"
+#include "dialect_bench.h"
 #include "steady_heap.h"
 
 
@@ -189,6 +192,7 @@ int main(int argc, char** argv) {
                 ->Arg(length);
         }
     }
+    lumivex::bench::RegisterDialectBenchmarks();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

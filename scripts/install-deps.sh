@@ -20,6 +20,9 @@ packages=(
   libcli11-dev nlohmann-json3-dev
   # The picture of the libraries in docs/architecture.md (scripts/architecture-graph.sh).
   graphviz
+  # The end-to-end check of the html writer: its output rendered in headless Chromium;
+  # and the terminal that scripts/dialect-pictures.sh photographs.
+  chromium xterm
 )
 
 missing=()

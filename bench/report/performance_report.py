@@ -45,6 +45,8 @@ GROWTH_FROM = 16384  # the growth exponent is fitted from here to 1M characters
 GROWTH_SLACK = 0.10  # beyond the copy's own growth, what still counts as linear
 SOAK_GROWTH_GOAL = 1000 * 1000  # working set growth after the first hundred operations
 SOAK_FLAT_GOAL = 1.25  # last thousand's median within this factor of the first's
+CLI_ANSI_GOAL = 15.0  # lumivex-cli --format ansi at least 15 times the fastest tool
+DIALECT_GOAL = 2.0  # every dialect within 2 times a warm memcpy of its own output
 CLI_RUNS = 5
 CLI_MIN_RUNS = 3
 CLI_BUDGET_SECONDS = 60  # a slow tool stops after CLI_MIN_RUNS once it has used this much
@@ -69,8 +71,8 @@ def fade_figures(path):
         if bench.get("aggregate_name", "median") != "median":
             continue
         name = bench["run_name"] if "run_name" in bench else bench["name"]
-        if name.count("/") < 2:
-            continue  # FadeLines, read by the command-line section
+        if name.count("/") < 2 or name.startswith("Dialect/"):
+            continue  # FadeLines (the command-line section), the dialects (their own)
         fade, kind, length = name.split("/")[:3]
         length = int(length)
         scale = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[bench.get("time_unit", "ns")]
@@ -111,6 +113,115 @@ def fade_section(path):
                  f"Every fade is within {FADE_GOAL:g} times the copy at 32,767 characters and above.")
     lines.append("")
     return lines
+
+
+# ---- every dialect against a memcpy of its output -----------------------------------------
+
+def dialect_figures(path):
+    """{(dialect, kind): (CPU ns per character, output bytes)} of the Dialect/* medians."""
+    with open(path) as f:
+        data = json.load(f)
+    figures = {}
+    for bench in data["benchmarks"]:
+        name = bench["run_name"] if "run_name" in bench else bench["name"]
+        if not name.startswith("Dialect/") or bench.get("aggregate_name", "median") != "median":
+            continue
+        _, dialect, kind, length = name.split("/")[:4]
+        scale = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[bench.get("time_unit", "ns")]
+        figures[(dialect, kind)] = (bench["cpu_time"] * scale / int(length),
+                                    bench.get("output_bytes"))
+    return figures
+
+
+def dialect_section(path):
+    lines = ["## Every dialect against a memcpy of its own output", ""]
+    if path is None or not os.path.exists(path):
+        return lines + ["Not measured: the fade benchmark did not run.", ""]
+    figures = dialect_figures(path)
+    if not figures:
+        return lines + ["Not measured: the dialect benchmarks did not run.", ""]
+    source = figures.get(("styled-line", "memcpy"))
+    source_size = (f"{megabytes(source[1] or 0)}, {source[0] * DIALECT_LENGTH / 1e6:.2f} ms"
+                   if source else "not measured")
+    lines += [
+        "`bench/fade_bench` (`bench/dialect_bench.h`), 1,048,576 characters, side by side in one",
+        "run, CPU time in ms per line of 1,048,576 characters, medians. Two lines: the four-colour",
+        "fade (*smooth*: its colour changes only every few hundred characters, so runs merge and",
+        "most formats write about a byte per character) and the blue palette's line (*every",
+        "character*: a new colour at each character). *write* is the writer over the ready styled",
+        "line into a warm string; *out* is a memcpy of that writer's own output into a warm",
+        "buffer, the issue's yardstick; *in* is a memcpy of the styled line itself (its",
+        f"characters, colours and styles, 6 bytes a character: {source_size}), which every",
+        "writer must read whatever it writes; *fade + write* also builds the smooth styled",
+        "line, as `fade --format` does. The chat fade row is today's `FadeFourColors` (its own",
+        "builder, a fresh string, no styled line read) beside a memcpy of its output.",
+        f"Goal: the writer within {DIALECT_GOAL:g} times the memcpy of its output.",
+        "",
+        "| dialect | smooth: output | write | out | write / out | write / in | every character: "
+        "output | write | out | write / out | write / in | smooth fade + write | goal |",
+        "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|",
+    ]
+    ms = DIALECT_LENGTH / 1e6  # ns per character to ms per line
+
+    def over_input(write):
+        return f"{write / source[0]:.1f}" if source else ""
+
+    chat = figures.get(("chat-fade", "fade")), figures.get(("chat-fade", "memcpy"))
+    if chat[0] and chat[1]:
+        ratio = chat[0][0] / chat[1][0]
+        lines.append(f"| chat fade (FadeFourColors) | {megabytes(chat[1][1] or 0)} | "
+                     f"{chat[0][0] * ms:.2f} | {chat[1][0] * ms:.2f} | {ratio:.1f} | | | | | | | "
+                     f"| {verdict(ratio <= DIALECT_GOAL)} |")
+    missed, within_larger = [], []
+    kinds = ("write", "memcpy", "write-every-char", "memcpy-every-char", "fade+write")
+    for dialect in sorted({d for d, _ in figures if d not in ("chat-fade", "styled-line")},
+                          key=lambda d: DIALECT_ORDER.index(d) if d in DIALECT_ORDER else 99):
+        write, copy, write_all, copy_all, both = (figures.get((dialect, k)) for k in kinds)
+        if not (write and copy and write_all and copy_all and both):
+            lines.append(f"| {dialect} | not measured | | | | | | | | | | | |")
+            continue
+        smooth, every = write[0] / copy[0], write_all[0] / copy_all[0]
+        met = smooth <= DIALECT_GOAL and every <= DIALECT_GOAL
+        if not met:
+            missed.append(dialect)
+        if source and all(w / max(c, source[0]) <= DIALECT_GOAL
+                          for w, c in ((write[0], copy[0]), (write_all[0], copy_all[0]))):
+            within_larger.append(dialect)
+        lines.append(f"| {dialect} | {megabytes(copy[1] or 0)} | {write[0] * ms:.2f} | "
+                     f"{copy[0] * ms:.2f} | {smooth:.1f} | {over_input(write[0])} | "
+                     f"{megabytes(copy_all[1] or 0)} | {write_all[0] * ms:.2f} | "
+                     f"{copy_all[0] * ms:.2f} | {every:.1f} | {over_input(write_all[0])} | "
+                     f"{both[0] * ms:.2f} | {verdict(met)} |")
+    lines += ["", "Missed: " + ", ".join(missed) + "." if missed else
+              f"Every dialect is within {DIALECT_GOAL:g} times a memcpy of its output.", ""]
+    lines += [
+        "Which copy to compare with. A memcpy of the output is what the bytes would cost if",
+        "they were known; a writer must also read the styled line, 6 bytes a character, to",
+        "know them. Where the output is larger than that (the every-character line in the",
+        "formats that write every colour, 9 to 39 bytes a character), the memcpy of the",
+        "output is the floor, and the goal as written is a fair one. Where runs merge (the",
+        "smooth line in every format but chat; IRC and Discord, whose short palettes merge",
+        "even the every-character line), the output is a byte or two a character and its",
+        "memcpy nearly free: no writer can come within 2 times of it, since it must still",
+        "read every character's colour and style to find that nothing changed. There the",
+        "memcpy of the styled line is the floor. The meaningful yardstick is the larger of",
+        "the two copies; against the output's copy alone, as the goal is written, only the",
+        "chat writer (the largest output of all) can meet it. A writer also pays the string's",
+        "own zero-filling of the room it makes (a std::string cannot grow without it before",
+        "C++23); that is done 32 KiB at a time, just before the bytes overwrite it, so that",
+        "it stays in the cache.",
+        "",
+    ]
+    if source:
+        lines += [f"Within {DIALECT_GOAL:g} times the larger of the two copies (its output, or "
+                  "the styled line it reads) on both lines: "
+                  + (", ".join(within_larger) if within_larger else "none") + ".", ""]
+    return lines
+
+
+DIALECT_LENGTH = 1048576
+DIALECT_ORDER = ["chat", "html", "bbcode", "irc", "irc-hex", "minimessage", "minecraft",
+                 "minecraft-section", "discord", "ansi", "ansi-256"]
 
 
 # ---- lumivex-cli against the terminal gradient tools -------------------------------------
@@ -159,6 +270,8 @@ def cli_tools(cli, node_dir):
         ("lumivex-cli-start", [cli, "fade"],
          "for comparison: `lumivex-cli fade` on empty input (starting and ending the program)",
          os.devnull),
+        ("lumivex-cli-ansi", [cli, "fade", "--format", "ansi"],
+         "`lumivex-cli fade --format ansi` (four colours, 24-bit escapes: like for like)", None),
         ("lolcat", [lolcat, "-f", "-t"] if lolcat else None,
          "Debian's `lolcat -f -t` (forced, 24-bit colour)", None),
         ("toilet", [toilet, "-f", "term", "-F", "gay"] if toilet else None,
@@ -229,7 +342,7 @@ def cli_section(cli, node_dir, work_dir, input_path, fade_json):
     lines = ["## `lumivex-cli fade` against terminal gradient tools", ""]
     with open(input_path) as f:
         line_count = sum(1 for _ in f)
-    env = dict(os.environ, LC_ALL="C.UTF-8")
+    env = dict(os.environ, LC_ALL="C.UTF-8", COLORTERM="truecolor")  # --format ansi: 24-bit
     tools = cli_tools(cli, node_dir)
     results = measure_cli(tools, input_path, env)
     ours = results["lumivex-cli"]
@@ -268,6 +381,14 @@ def cli_section(cli, node_dir, work_dir, input_path, fade_json):
         lines.append(f"Fastest other tool: {fastest[0]}, {ratio:.1f} times lumivex-cli's CPU time "
                      f"(wall clock {fastest[2] / ours_wall:.1f} times). Goal of {CLI_GOAL:g} times: "
                      f"{verdict(ratio >= CLI_GOAL)}.")
+        ansi = results.get("lumivex-cli-ansi")
+        if ansi:
+            ansi_cpu = statistics.median(ansi["cpu"])
+            ansi_ratio = fastest[1] / ansi_cpu
+            lines.append("")
+            lines.append(f"Like for like, `--format ansi` (24-bit escapes, as the terminal tools "
+                         f"write): {fastest[0]} takes {ansi_ratio:.1f} times its CPU time. Goal of "
+                         f"{CLI_ANSI_GOAL:g} times: {verdict(ansi_ratio >= CLI_ANSI_GOAL)}.")
     lines.append("")
     fade = fade_lines_cpu(fade_json)
     start = statistics.median(results["lumivex-cli-start"]["cpu"])
@@ -552,6 +673,8 @@ def main():
     parser.add_argument("--work-dir")
     parser.add_argument("--output")
     parser.add_argument("--load-at-start", default="unknown")
+    parser.add_argument("--sections", default="all",
+                        help="all, or a comma list of: dialects, cli (printed, not a whole report)")
     args = parser.parse_args()
     if args.make_input:
         make_input(args.make_input)
@@ -562,11 +685,24 @@ def main():
     if not os.path.exists(input_path):
         make_input(input_path)
 
+    if args.sections != "all":
+        wanted = args.sections.split(",")
+        part = []
+        if "dialects" in wanted:
+            part += dialect_section(args.fade_json)
+        if "cli" in wanted:
+            part += cli_section(args.cli, args.node_dir, args.work_dir, input_path, args.fade_json)
+        with open(args.output, "w") as f:
+            f.write("\n".join(part).rstrip() + "\n")
+        print(f"wrote {args.output}")
+        return 0
+
     lines = ["# Performance", "",
              "Written by `scripts/performance-report.sh` (do not edit by hand: run it again). "
              f"Measured {datetime.date.today().isoformat()}, every figure in one run.", ""]
     lines += machine_lines(args.load_at_start)
     lines += fade_section(args.fade_json)
+    lines += dialect_section(args.fade_json)
     lines += cli_section(args.cli, args.node_dir, args.work_dir, input_path, args.fade_json)
     lines += growth_section(args.growth_json)
     lines += wine_section(args.wine_tsv, args.exe)

@@ -13,9 +13,9 @@ FadedText AnnouncementMarkup(std::string_view line) {
     FadedText out(kAnnouncementHeader);
     out.resize(kAnnouncementHeader.size() + line.size() * kEntryBytes);
     char* at = out.data() + kAnnouncementHeader.size();
-    const double step = 255.0 / static_cast<double>(line.size());  // the quotient first
+    const double step = AnnouncementStep(line.size());
     for (std::size_t i = 0; i < line.size(); ++i) {
-        const std::uint8_t v = ClampChannel(static_cast<int>(NearestEven(static_cast<double>(i + 1) * step)));
+        const std::uint8_t v = AnnouncementLevel(i + 1, step);
         at = Put(at, kColorTagOpen);
         at = PutWebColorDigits(at, 0, v, v);
         *at++ = '>';

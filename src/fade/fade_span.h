@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fade/channel_ramp.h"
 #include "fade/color.h"
 
 namespace lumivex {
@@ -20,10 +21,6 @@ public:
 private:
     int value_ = 0;
 };
-
-// How a span computes its channels: the single-precision steps, products and sums of
-// the four-colour fade, or the double precision of the two-colour member.
-enum class SpanArithmetic { kSingle, kDouble };
 
 // Colours one piece of n characters from `from` to `to`: character k (1..n) gets
 // from + k * (to - from) / n per channel, so the first is one step away from `from`

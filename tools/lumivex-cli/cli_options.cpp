@@ -6,6 +6,7 @@
 
 #include "command_tree.h"
 #include "exit_status.h"
+#include "format_options.h"
 #include "help_texts.h"
 
 namespace lumivex::cli {
@@ -109,8 +110,11 @@ void AddTextArgument(CLI::App& command, ParseState& state, const std::string& de
 }
 
 void FillFade(CLI::App& fade, ParseState& state) {
-    fade.footer(std::string(kFadeDescription) + "\n\n" + kFadeFooter);
+    fade.footer(std::string(kFadeDescription) + "\n\n" + kFadeFooter + "\n\n" + kFormatsHelp +
+                FormatList() + kAnsiFormatNote);
     AddFadeOptions(fade, state);
+    AddBlendOptions(fade, state);
+    AddFormatOptions(fade, state);
     AddHtmlOption(fade, state);
     AddEncodingOption(fade, state);
     AddShowOption(fade, state);
@@ -119,6 +123,7 @@ void FillFade(CLI::App& fade, ParseState& state) {
 
 void FillAnnounce(CLI::App& announce, ParseState& state) {
     announce.footer(kAnnounceDescription);
+    AddFormatOptions(announce, state);
     AddHtmlOption(announce, state);
     AddEncodingOption(announce, state);
     AddShowOption(announce, state);
@@ -128,6 +133,7 @@ void FillAnnounce(CLI::App& announce, ParseState& state) {
 void FillSend(CLI::App& send, ParseState& state) {
     send.footer(std::string(kSendDescription) + "\n\n" + kSendFooter + "\n" + kExitStatusHelp);
     AddFadeOptions(send, state);
+    AddBlendOptions(send, state);
     AddEncodingOption(send, state);
     AddTimeoutOption(send, state);
     AddTextArgument(send, state, "the line to send");
@@ -195,6 +201,7 @@ std::string FinishFadeCommand(ParseState& state) {
     if (options.colors.empty()) options.colors = DefaultColors();
     options.style = StyleNamed(state.style);
     options.show = ShowNamed(state.show);
+    if (std::string error = FinishFormatOptions(state); !error.empty()) return error;
 
     std::vector<std::string>& positional = state.positional;
     if (options.command == Command::kText) {

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "client_request.h"
+#include "fade/blend.h"
 #include "fade/color.h"
+#include "fade/writers/budget.h"
 #include "util/wait_limit.h"
 
 namespace lumivex::cli {
@@ -36,6 +38,9 @@ struct Options {
     bool wavy = false;
     Style style = Style::kNormal;
     std::optional<std::string> html_path;
+    std::string format = "chat";       // --format: a dialect's name (format_options.h)
+    Blend blend;                       // --blend, --hue
+    LengthBudget budget;               // --max-length, --max-bytes
     std::optional<Encoding> encoding;  // unset: decided from the locale
     ShowMode show = ShowMode::kNever;
     std::optional<std::string> text;   // unset: read standard input line by line

@@ -25,6 +25,9 @@ struct ParseState {
     std::string colors, palette, style = "normal", encoding, show;
     int preset = 0, two_tone = 0;
     bool wavy_text = false;
+    // --format, --blend, --hue, --max-length, --max-bytes (format_options.cpp).
+    std::string format = "chat", blend = "rgb", hue;
+    std::size_t max_length = 0, max_bytes = 0;
     bool bold_initials = false;   // room say --bold-initials
     std::string said = "ignored"; // ignore first --say
     std::vector<std::string> positional;

@@ -14,6 +14,8 @@
 #include "fade/library/preset_fades.h"
 #include "fade/library/two_tone_fades.h"
 #include "exit_status.h"
+#include "fade/writers/dialect.h"
+#include "fade_output.h"
 #include "html_preview.h"
 #include "line_stream.h"
 #include "terminal_detect.h"
@@ -27,16 +29,17 @@
 namespace lumivex::cli {
 namespace {
 
-using MarkupBuilder = std::function<std::string(std::string_view text)>;
-
 void Complain(const std::string& message) {
     std::fprintf(stderr, "lumivex-cli: %s\n", message.c_str());
 }
 
 // Runs the builder on TEXT or on every line of standard input, printing the markup in
 // the terminal's encoding (followed by the line drawn as the room shows it, with
-// --show) and adding each line to the HTML preview when asked.
-int PrintMarkup(const Options& options, const MarkupBuilder& build) {
+// --show) and adding each line to the HTML preview when asked. A line that comes with
+// its looks is drawn and previewed by the ansi and html writers; other markup is read
+// back for that. The builder fills one PrintedLine, line after line, reusing its storage.
+using LineBuilder = std::function<void(std::string_view, ColorDepth, bool, PrintedLine&)>;
+int PrintMarkup(const Options& options, const LineBuilder& build) {
     const Encoding encoding = options.encoding.value_or(DefaultEncoding());
     const TerminalEnvironment environment = TerminalEnvironment::FromProcess();
     const bool render = ShouldRender(options.show, StandardOutputIsTerminal(), environment);
@@ -52,20 +55,49 @@ int PrintMarkup(const Options& options, const MarkupBuilder& build) {
     }
     std::string error;
     std::size_t line_number = 0;
+    PrintedLine printed;
+    std::optional<std::string> converted;
     auto transform = [&](std::string_view line, std::string& out) {
         ++line_number;
-        const auto text = FromTerminal(line, encoding, error);
-        if (!text) {
-            if (!options.text) error = "line " + std::to_string(line_number) + ": " + error;
+        // ASCII reads the same in both encodings: only other text is converted.
+        std::string_view text = line;
+        const bool ascii_line = AsciiPrefixLength(line) == line.size();
+        if (encoding != Encoding::kWindows1252 && !ascii_line) {
+            converted = FromTerminal(line, encoding, error);
+            if (!converted) {
+                if (!options.text) error = "line " + std::to_string(line_number) + ": " + error;
+                return false;
+            }
+            text = *converted;
+        }
+        build(text, depth, render || preview.has_value(), printed);
+        const auto where = [&] {
+            return options.text ? std::string() : "line " + std::to_string(line_number) + ": ";
+        };
+        if (!printed.fits) {
+            error = where() + "the line does not fit the budget even in one colour; nothing written";
             return false;
         }
-        const std::string markup = build(*text);
-        AppendForTerminal(markup, encoding, out);
+        if (!printed.note.empty()) Complain(where() + printed.note);
+        const std::string& markup = printed.text;
+        if (ascii_line && printed.ascii_codes) {
+            out += markup;  // all ASCII: the same in either encoding, no need to look
+        } else {
+            AppendForTerminal(markup, encoding, out);
+        }
         if (render) {
             out.push_back('\n');
-            out += RenderForTerminal(markup, depth, encoding);
+            if (printed.looks) {
+                const Dialect drawn = depth == ColorDepth::kTrueColor ? Dialect::kAnsi : Dialect::kAnsi256;
+                AppendForTerminal(WriteLine(*printed.looks, drawn), encoding, out);
+            } else {
+                out += RenderForTerminal(markup, depth, encoding);
+            }
         }
-        if (preview) preview->AddLine(markup);
+        if (preview) {
+            if (printed.looks) preview->AddStyledLine(*printed.looks);
+            else preview->AddLine(markup);
+        }
         return true;
     };
 
@@ -120,6 +152,10 @@ DeliverableLine BuildFade(const Options& options, std::string_view text) {
 }  // namespace
 
 DeliverableLine FadedLine(const Options& options, std::string_view text) {
+    if (options.fade == FadeKind::kColors && options.blend.space != BlendSpace::kRgb) {
+        // A perceptual blend has no builder of its own: its styled line in chat markup.
+        return {WriteLine(StyledFadeLine(options, text), Dialect::kChat), LineDelivery::kChatLine};
+    }
     DeliverableLine line = BuildFade(options, text);
     line.markup.insert(0, OpeningTag(options.style));  // in place: no copy of the markup
     line.markup += ClosingTag(options.style);           // when the style has no tags
@@ -127,12 +163,17 @@ DeliverableLine FadedLine(const Options& options, std::string_view text) {
 }
 
 int RunFade(const Options& options) {
-    return PrintMarkup(options,
-                       [&](std::string_view text) { return FadedLine(options, text).markup; });
+    return PrintMarkup(options, [&](std::string_view text, ColorDepth depth, bool want_looks,
+                                    PrintedLine& printed) {
+        PrintFade(options, text, depth, want_looks, /*announcement=*/false, printed);
+    });
 }
 
 int RunAnnounce(const Options& options) {
-    return PrintMarkup(options, [](std::string_view text) { return AnnouncementMarkup(text); });
+    return PrintMarkup(options, [&](std::string_view text, ColorDepth depth, bool want_looks,
+                                    PrintedLine& printed) {
+        PrintFade(options, text, depth, want_looks, /*announcement=*/true, printed);
+    });
 }
 
 int RunSend(const Options& options) {
@@ -206,8 +247,9 @@ int RunText(const Options& options) {
     }
     Options text_options = options;
     if (given.size() == op->argument_count + 1) text_options.text = given.back();
-    return PrintMarkup(text_options, [&](std::string_view text) {
-        return op->run(text, std::span<const std::string>(arguments));
+    return PrintMarkup(text_options, [&](std::string_view text, ColorDepth, bool,
+                                         PrintedLine& printed) {
+        printed = PrintedLine(op->run(text, std::span<const std::string>(arguments)));
     });
 }
 

@@ -35,6 +35,22 @@ inline constexpr const char* kFadeFooter =
     "of 256), bold, italic, underline and strike-through. Only on a terminal, unless\n"
     "--show=always; NO_COLOR or TERM=dumb turn it off unless --show=always.";
 
+inline constexpr const char* kFormatsHelp =
+    "--format writes the line in another chat's colour language; runs of characters that\n"
+    "end up in one colour share one code (the chat format keeps one tag per character).\n"
+    "--blend oklab or oklch blends the colour fades perceptually. --max-length and\n"
+    "--max-bytes widen the colour spans until the line fits (typical: Minecraft chat 256\n"
+    "characters, IRC about 400 bytes, Discord 2000); what was done is said on standard\n"
+    "error, and a line that does not fit even in one colour is an error.\n"
+    "  lumivex-cli fade --format irc --colors FF0000,0000FF \"hello channel\"\n"
+    "  lumivex-cli fade --format minecraft --blend oklch --max-length 256 \"hi server\"\n"
+    "\n"
+    "formats:\n";
+
+inline constexpr const char* kAnsiFormatNote =
+    "--format ansi draws as --show does: 24-bit where COLORTERM says truecolor or 24bit,\n"
+    "otherwise as ansi-256.";
+
 inline constexpr const char* kAnnounceDescription =
     "Prints the announcement markup of TEXT: the font header, then the line faded from\n"
     "black to cyan. Without TEXT every line of standard input is announced.";

@@ -1,5 +1,6 @@
 #include "html_preview.h"
 
+#include "fade/writers/dialect.h"
 #include "markup_looks.h"
 #include "util/windows1252.h"
 
@@ -61,9 +62,14 @@ HtmlPreviewFile::HtmlPreviewFile(const std::string& path) {
 
 HtmlPreviewFile::~HtmlPreviewFile() { Finish(); }
 
-void HtmlPreviewFile::AddLine(std::string_view markup) {
+void HtmlPreviewFile::AddLine(std::string_view markup) { AddHtml(MarkupToHtml(markup)); }
+
+void HtmlPreviewFile::AddStyledLine(const StyledLine& line) {
+    AddHtml(Windows1252ToUtf8(WriteLine(line, Dialect::kHtml)));
+}
+
+void HtmlPreviewFile::AddHtml(const std::string& html) {
     if (file_ == nullptr) return;
-    const std::string html = MarkupToHtml(markup);
     // Each line twice, on light and on dark, as chat rooms come in both.
     std::string block = "<p>" + html + "</p>\n<p class=\"dark\">" + html + "</p>\n";
     if (std::fwrite(block.data(), 1, block.size(), file_) != block.size()) failed_ = true;

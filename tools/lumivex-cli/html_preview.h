@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "fade/styled_line.h"
+
 namespace lumivex::cli {
 
 // Renders one line of chat markup (Windows-1252) as HTML (UTF-8): every run of
@@ -20,10 +22,14 @@ public:
 
     bool ok() const { return file_ != nullptr; }
     void AddLine(std::string_view markup);
+    // A styled line, as the html writer writes it.
+    void AddStyledLine(const StyledLine& line);
     // Writes the page's end and closes the file; false when anything failed to write.
     bool Finish();
 
 private:
+    void AddHtml(const std::string& html);
+
     std::FILE* file_ = nullptr;
     bool failed_ = false;
 };

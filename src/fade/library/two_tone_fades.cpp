@@ -8,11 +8,7 @@
 namespace lumivex {
 namespace {
 
-struct Position {
-    std::string_view color;    // written between double quotes, exactly as listed
-    std::string_view opening;  // before the character
-    std::string_view closing;  // after it
-};
+using Position = TwoTonePosition;
 
 constexpr Position Plain(std::string_view color) {
     return {color, "", ""};
@@ -103,6 +99,13 @@ std::optional<DeliverableLine> BuildTwoToneFade(int row, std::string_view text,
     }
     group.AppendTo(line.markup, text);
     return line;
+}
+
+std::optional<std::array<TwoTonePosition, 4>> TwoTonePositions(int row) {
+    if (row < 1 || row > kTwoToneCount) {
+        return std::nullopt;
+    }
+    return kTwoToneRows[static_cast<std::size_t>(row - 1)].positions;
 }
 
 FadedText BuildWavyText(std::string_view text) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -23,6 +24,17 @@ inline constexpr std::string_view kWavyTextPostedLine =
 // nullopt for a row outside 1 to 7, or header digits that are not six hex digits.
 std::optional<DeliverableLine> BuildTwoToneFade(
     int row, std::string_view text, std::string_view header_digits = kDefaultTwoToneHeaderDigits);
+
+// One of a row's four positions: its colour (written between double quotes, exactly as
+// listed) and the tags before and after its character.
+struct TwoTonePosition {
+    std::string_view color;
+    std::string_view opening;
+    std::string_view closing;
+};
+
+// The four positions of row `row` (1 to 7); nullopt for any other row.
+std::optional<std::array<TwoTonePosition, 4>> TwoTonePositions(int row);
 
 // "<sup>" c1 "</sup>" c2 "<sub>" c3 "</sub>" c4 for every group of four characters.
 FadedText BuildWavyText(std::string_view text);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "client/mailbox/mail_scenario.h"
-#include "client/shared/mail_windows.h"
+#include "client/shared/client_classes.h"
 #include "client/shared/shared_steps.h"
 #include "support/practice_client_fixture.h"
 #include "support/wait_bounds.h"

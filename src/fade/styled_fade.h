@@ -1,0 +1,40 @@
+#pragma once
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+#include "fade/blend.h"
+#include "fade/channel_ramp.h"
+#include "fade/color.h"
+#include "fade/styled_line.h"
+
+namespace lumivex {
+
+// The fades of this folder as styled lines: the same colours, character for character,
+// as their chat markup carries, computed by the same arithmetic (channel_ramp.h), with
+// no markup in between.
+
+// A ColorValue (red in the low byte) as Rgb, clamped the way the fades clamp.
+Rgb RgbOf(ChannelTriple channels);
+
+// Colours of `text` cut into pieces as FadePieces cuts it: piece j runs from colours[j]
+// to colours[j + 1], character k of n being k / n of the way. With Blend kRgb that is the
+// fades' own channel arithmetic; otherwise the perceptual blend. With `wavy` characters
+// 1, 5, 9 ... are raised and 3, 7, 11 ... lowered, as the wavy tags place them.
+StyledLine StyledPieces(std::string_view text, std::span<const std::size_t> lengths,
+                        std::span<const ChannelTriple> colours, bool wavy,
+                        SpanArithmetic arithmetic, Blend blend);
+// The same into `line`, whose storage is used again (a caller fading line after line).
+void StyledPieces(std::string_view text, std::span<const std::size_t> lengths,
+                  std::span<const ChannelTriple> colours, bool wavy, SpanArithmetic arithmetic,
+                  Blend blend, StyledLine& line);
+
+// FadeFourColors as a styled line.
+StyledLine StyledFourColors(ColorValue color1, ColorValue color2, ColorValue color3,
+                            ColorValue color4, std::string_view text, bool wavy,
+                            Blend blend = {});
+
+// AnnouncementMarkup's characters as a styled line (its font header has no characters).
+StyledLine StyledAnnouncement(std::string_view line);
+
+}  // namespace lumivex
