@@ -25,7 +25,7 @@ void ParentalControlsWindow::OnClose() {
 }
 
 bool ParentalAnswerWindow::Build(const std::string& answer) {
-    const bool said = AddChild({"_AOL_Static", answer}, {8, 8, 392, 60}) != nullptr;
+    const bool said = AddChild({"_AOL_Static", answer}, {8, 8, 432, 60}) != nullptr;
     ok_icon_ = AddChild({"_AOL_Icon", "OK"}, {8, 68, 100, 94});
     return said && ok_icon_ != nullptr;
 }

@@ -174,7 +174,7 @@ void ServiceWindows::OpenParentalAnswer() {
     parental_answer_coming_ = true;
     desktop_.RunAction("parental-answer", [this] {
         parental_answer_coming_ = false;
-        auto* answer = OpenModal<ParentalAnswerWindow>("Parental Controls", {410, 140},
+        auto* answer = OpenModal<ParentalAnswerWindow>("Parental Controls", {450, 140},
                                                        parental_answer_.value_or(kMasterAnswer));
         // The answer waits for the user: the press that asked for it is answered, and a
         // sender of it goes on, only once the answer has closed.
