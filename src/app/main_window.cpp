@@ -22,6 +22,7 @@
 #include "platform/message_pump.h"
 #include "platform/preview_box.h"
 #include "platform/window_geometry.h"
+#include "platform/window_lookup.h"
 
 namespace lumivex {
 namespace {
@@ -32,7 +33,7 @@ namespace {
 struct MainWindowState {
     std::deque<std::pair<FontLook, GdiObject>> fonts;
     std::map<ColorValue, GdiObject> brushes;
-    HWND focus_when_deactivated = nullptr;
+    WindowHandle focus_when_deactivated = nullptr;
 };
 
 constexpr ColorValue kButtonTextReference = static_cast<ColorValue>(0x80000012u);
@@ -41,8 +42,10 @@ constexpr ScrollBarRange kBarRange{};
 // Form1 is made once and lives until the program ends; its state with it.
 WindowHandle the_main_window = nullptr;
 std::unique_ptr<MainWindowState> the_main_window_state;
+class MainWindowEvents;
+std::unique_ptr<MainWindowEvents> the_main_window_events;
 
-HWND Control(HWND form, std::string_view name) {
+WindowHandle Control(WindowHandle form, std::string_view name) {
     return ControlById(form, Form1ControlId(name));
 }
 
@@ -71,7 +74,7 @@ const GdiObject& BrushFor(MainWindowState& state, ColorValue color) {
     return at->second;
 }
 
-HWND CreateControlFrom(HWND form, const ControlLayout& control) {
+WindowHandle CreateControlFrom(WindowHandle form, const ControlLayout& control) {
     const PixelRect place = PixelPlace(control.place);
     switch (control.kind) {
         case ControlKind::kLabel:
@@ -79,7 +82,7 @@ HWND CreateControlFrom(HWND form, const ControlLayout& control) {
                                control.back.value_or(kButtonFaceReference),
                                control.fore.value_or(kButtonTextReference));
         case ControlKind::kScrollBar: {
-            const HWND bar = CreateHorizontalScrollBar(form, place, control.id);
+            const WindowHandle bar = CreateHorizontalScrollBar(form, place, control.id);
             SetScrollBarRange(bar, kBarRange.minimum, kBarRange.maximum);
             SetScrollBarPosition(bar, kBarRange.minimum);
             return bar;
@@ -98,7 +101,7 @@ HWND CreateControlFrom(HWND form, const ControlLayout& control) {
 
 // ---- Handlers, one per message ----
 
-void OnCreate(HWND form, MainWindowState& state) {
+void OnCreate(WindowHandle form, MainWindowState& state) {
     // Creation order is Tab order: first the controls that take the focus, in the
     // focus order, then the labels.
     for (std::string_view name : kForm1FocusOrder) {
@@ -117,13 +120,13 @@ void OnCreate(HWND form, MainWindowState& state) {
 }
 
 // Form1's Load.
-void OnMainWindowLoad(HWND form) {
+void OnMainWindowLoad(WindowHandle form) {
     KeepOnTop(form);
     PlaceNearCentre(form);
 }
 
 // A bar of colour N changed: preview N shows the colour of N's three bars, read afresh.
-void OnBarChange(HWND form, int bar_id) {
+void OnBarChange(WindowHandle form, int bar_id) {
     for (const ColorPicker& picker : kColorPickers) {
         if (bar_id == Form1ControlId(picker.red) || bar_id == Form1ControlId(picker.green) ||
             bar_id == Form1ControlId(picker.blue)) {
@@ -135,45 +138,40 @@ void OnBarChange(HWND form, int bar_id) {
     }
 }
 
-std::optional<ScrollRequest> ScrollRequestOf(int code) {
-    switch (code) {
-        case SB_LINELEFT:
+ScrollRequest ScrollRequestOf(ScrollAction action) {
+    switch (action) {
+        case ScrollAction::kLineLeft:
             return ScrollRequest::kLineLeft;
-        case SB_LINERIGHT:
+        case ScrollAction::kLineRight:
             return ScrollRequest::kLineRight;
-        case SB_PAGELEFT:
+        case ScrollAction::kPageLeft:
             return ScrollRequest::kPageLeft;
-        case SB_PAGERIGHT:
+        case ScrollAction::kPageRight:
             return ScrollRequest::kPageRight;
-        case SB_LEFT:
+        case ScrollAction::kToLeft:
             return ScrollRequest::kToLeft;
-        case SB_RIGHT:
+        case ScrollAction::kToRight:
             return ScrollRequest::kToRight;
-        case SB_THUMBPOSITION:
+        case ScrollAction::kThumbPosition:
             return ScrollRequest::kThumbPosition;
-        case SB_THUMBTRACK:
+        case ScrollAction::kThumbTrack:
             return ScrollRequest::kThumbTrack;
-        case SB_ENDSCROLL:
+        case ScrollAction::kEndScroll:
             return ScrollRequest::kEndScroll;
-        default:
-            return std::nullopt;
     }
+    return ScrollRequest::kEndScroll;
 }
 
-void OnHorizontalScroll(HWND form, HWND bar, int code, int thumb) {
-    const std::optional<ScrollRequest> request = ScrollRequestOf(code);
-    if (!request || bar == nullptr) {
-        return;
-    }
+void OnHorizontalScroll(WindowHandle form, WindowHandle bar, ScrollAction action, int thumb) {
     const int current = ScrollBarPosition(bar);
-    const int next = PositionAfterScroll(*request, current, thumb, kBarRange);
+    const int next = PositionAfterScroll(ScrollRequestOf(action), current, thumb, kBarRange);
     if (next != current) {
         SetScrollBarPosition(bar, next);
         OnBarChange(form, ControlIdOf(bar));
     }
 }
 
-PreviewColors ReadPreviewColors(HWND form) {
+PreviewColors ReadPreviewColors(WindowHandle form) {
     PreviewColors colors{};
     for (std::size_t n = 0; n < kColorPickers.size(); ++n) {
         colors[n] = ReadPreviewColor(Control(form, kColorPickers[n].preview));
@@ -183,7 +181,7 @@ PreviewColors ReadPreviewColors(HWND form) {
 
 // Command1's Click: the selected style's line into the chat room, then the text box
 // emptied. The options are tested in order; exactly one is selected.
-void OnSendClick(HWND form) {
+void OnSendClick(WindowHandle form) {
     for (const StyleOption& option : kStyleOptions) {
         if (!IsOptionSelected(Control(form, option.control))) {
             continue;
@@ -200,7 +198,7 @@ void OnSendClick(HWND form) {
 }
 
 // The five options are one group wherever they sit in the focus order.
-void OnOptionClick(HWND form, int option_id) {
+void OnOptionClick(WindowHandle form, int option_id) {
     for (const StyleOption& option : kStyleOptions) {
         SetOptionSelected(Control(form, option.control),
                           Form1ControlId(option.control) == option_id);
@@ -212,8 +210,8 @@ void OnCloseLabelClick() {
     EndProgramNow(0);
 }
 
-void OnCommand(HWND form, int id, unsigned code) {
-    if (code == BN_CLICKED && id == Form1ControlId(kDefaultButtonName)) {
+void OnCommand(WindowHandle form, int id, unsigned code) {
+    if (code == kButtonClicked && id == Form1ControlId(kDefaultButtonName)) {
         OnSendClick(form);
         return;
     }
@@ -221,7 +219,7 @@ void OnCommand(HWND form, int id, unsigned code) {
     if (control == nullptr) {
         return;
     }
-    if (control->kind == ControlKind::kOptionButton && code == BN_CLICKED) {
+    if (control->kind == ControlKind::kOptionButton && code == kButtonClicked) {
         OnOptionClick(form, id);
     } else if (control->kind == ControlKind::kLabel && code == kLabelClicked) {
         if (control->name == kMinimiseLabelName) {
@@ -235,74 +233,57 @@ void OnCommand(HWND form, int id, unsigned code) {
 }
 
 // The option buttons draw their text and background in the table's colours.
-HBRUSH OnControlColor(MainWindowState& state, HDC dc, HWND control) {
+std::optional<ControlPaint> OnControlColor(MainWindowState& state, WindowHandle control) {
     const ControlLayout* layout = FindForm1ControlById(ControlIdOf(control));
     if (layout == nullptr || !layout->back) {
-        return nullptr;
+        return std::nullopt;
     }
-    ::SetTextColor(dc, PaintableColor(layout->fore.value_or(kButtonTextReference)));
-    ::SetBkColor(dc, PaintableColor(*layout->back));
-    return static_cast<HBRUSH>(BrushFor(state, *layout->back).get());
+    return ControlPaint{layout->fore.value_or(kButtonTextReference), *layout->back,
+                        &BrushFor(state, *layout->back)};
 }
 
 // The focus comes back to the control that had it when the window was left.
-bool OnActivate(HWND form, MainWindowState& state, bool becoming_active) {
+bool OnActivate(WindowHandle form, MainWindowState& state, bool becoming_active) {
     if (!becoming_active) {
-        const HWND focus = FocusedControl();
+        const WindowHandle focus = FocusedControl();
         state.focus_when_deactivated = IsInsideWindow(form, focus) ? focus : nullptr;
         return false;
     }
-    if (state.focus_when_deactivated != nullptr && ::IsWindow(state.focus_when_deactivated)) {
+    if (state.focus_when_deactivated != nullptr && WindowExists(state.focus_when_deactivated)) {
         FocusControl(state.focus_when_deactivated);
         return true;
     }
     return false;
 }
 
-LRESULT CALLBACK MainWindowProcedure(HWND form, UINT message, WPARAM wparam, LPARAM lparam) {
-    if (message == WM_NCCREATE) {
-        AttachFormState(form, lparam);
+// Form1's answers to the window system, each handed to its handler above.
+class MainWindowEvents : public FormEvents {
+  public:
+    explicit MainWindowEvents(MainWindowState& state) : state_(state) {}
+
+  private:
+    void Created(WindowHandle form) override { OnCreate(form, state_); }
+    void Scrolled(WindowHandle form, WindowHandle bar, ScrollAction action, int thumb) override {
+        OnHorizontalScroll(form, bar, action, thumb);
     }
-    MainWindowState* state = FormStateOf<MainWindowState>(form);
-    if (state == nullptr) {
-        return ::DefWindowProcA(form, message, wparam, lparam);
+    void ControlCommand(WindowHandle form, int id, unsigned code) override {
+        OnCommand(form, id, code);
     }
-    switch (message) {
-        case WM_CREATE:
-            OnCreate(form, *state);
-            return 0;
-        case WM_HSCROLL:
-            OnHorizontalScroll(form, reinterpret_cast<HWND>(lparam), LOWORD(wparam),
-                               HIWORD(wparam));
-            return 0;
-        case WM_COMMAND:
-            OnCommand(form, LOWORD(wparam), HIWORD(wparam));
-            return 0;
-        case WM_CTLCOLORSTATIC:
-            if (HBRUSH brush = OnControlColor(*state, reinterpret_cast<HDC>(wparam),
-                                              reinterpret_cast<HWND>(lparam))) {
-                return reinterpret_cast<LRESULT>(brush);
-            }
-            break;
-        case DM_GETDEFID:
-            return MAKELRESULT(Form1ControlId(kDefaultButtonName), DC_HASDEFID);
-        case WM_ACTIVATE:
-            if (OnActivate(form, *state, LOWORD(wparam) != WA_INACTIVE)) {
-                return 0;
-            }
-            break;
-        case WM_CLOSE:
-            return 0;  // the "x" label is the one way out
-        case WM_NCDESTROY:
-            ::SetWindowLongPtrA(form, GWLP_USERDATA, 0);
-            the_main_window = nullptr;
-            SetDialogNavigationWindow(nullptr);
-            break;
-        default:
-            break;
+    std::optional<ControlPaint> ControlColors(WindowHandle control) override {
+        return OnControlColor(state_, control);
     }
-    return ::DefWindowProcA(form, message, wparam, lparam);
-}
+    std::optional<int> DefaultButton() override { return Form1ControlId(kDefaultButtonName); }
+    bool Activated(WindowHandle form, bool becoming_active) override {
+        return OnActivate(form, state_, becoming_active);
+    }
+    bool CloseRefused(WindowHandle) override { return true; }  // the "x" label is the one way out
+    void Destroyed(WindowHandle) override {
+        the_main_window = nullptr;
+        SetDialogNavigationWindow(nullptr);
+    }
+
+    MainWindowState& state_;
+};
 
 }  // namespace
 
@@ -317,13 +298,14 @@ void ShowMainWindow() {
     }
     RegisterLabelClass();
     RegisterPreviewClass();
-    RegisterFormClass({kMainWindowClass, &MainWindowProcedure, LUMIVEX_ICON_RESOURCE,
-                       kForm1.back.value_or(kButtonFaceReference)});
+    RegisterFormClass(
+        {kMainWindowClass, LUMIVEX_ICON_RESOURCE, kForm1.back.value_or(kButtonFaceReference)});
     the_main_window_state = std::make_unique<MainWindowState>();
+    the_main_window_events = std::make_unique<MainWindowEvents>(*the_main_window_state);
     const std::string caption(kForm1.caption);
-    const HWND form = CreateBorderlessForm(
+    const WindowHandle form = CreateBorderlessForm(
         kMainWindowClass, caption.c_str(), TwipsToPixels(kForm1.width, PixelsPerInchX()),
-        TwipsToPixels(kForm1.height, PixelsPerInchY()), the_main_window_state.get());
+        TwipsToPixels(kForm1.height, PixelsPerInchY()), the_main_window_events.get());
     if (form == nullptr) {
         return;
     }

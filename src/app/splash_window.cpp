@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/announcements.h"
 #include "app/form_layouts.h"
@@ -20,95 +21,69 @@ namespace {
 // so on every screen it keeps its size and fills the window.
 constexpr int kPictureTwipsPerPixel = 15;
 
-struct SplashState {
-    GdiObject picture;
-    bool pressed = false;  // the mouse button went down on the splash
-};
-
-std::unique_ptr<SplashState> the_splash_state;
-
 // Form2's Load.
-void OnSplashLoad(HWND splash) {
+void OnSplashLoad(WindowHandle splash) {
     KeepOnTop(splash);
     PlaceNearCentre(splash);
 }
 
-void OnPaint(HWND splash, const SplashState& state) {
-    const PixelRect size = BitmapSize(state.picture);
-    PaintWindowWithBitmap(splash, state.picture,
-                          TwipsToPixels(size.width * kPictureTwipsPerPixel, PixelsPerInchX()),
-                          TwipsToPixels(size.height * kPictureTwipsPerPixel, PixelsPerInchY()));
-}
-
 // Form2's Click: announce, then move on to the main window. The announcement's wait
 // handles messages, so a second click can run this again inside the first.
-void OnClick(HWND splash) {
+void OnClick(WindowHandle splash) {
     RunLoadSequence();
     HideForm(splash);
     ShowMainWindow();
 }
 
-void OnLeftButtonUp(HWND splash, SplashState& state, POINT at) {
-    if (!state.pressed) {
-        return;
-    }
-    state.pressed = false;
-    ::ReleaseCapture();
-    RECT client;
-    ::GetClientRect(splash, &client);
-    if (::PtInRect(&client, at)) {
-        OnClick(splash);
-    }
-}
+// The splash: its picture, and a click on it (the button goes down and comes up again
+// inside the window).
+class Splash : public FormEvents {
+  public:
+    explicit Splash(GdiObject picture) : picture_(std::move(picture)) {}
 
-LRESULT CALLBACK SplashProcedure(HWND splash, UINT message, WPARAM wparam, LPARAM lparam) {
-    if (message == WM_NCCREATE) {
-        AttachFormState(splash, lparam);
+  private:
+    bool Painted(WindowHandle splash) override {
+        const PixelRect size = BitmapSize(picture_);
+        PaintWindowWithBitmap(splash, picture_,
+                              TwipsToPixels(size.width * kPictureTwipsPerPixel, PixelsPerInchX()),
+                              TwipsToPixels(size.height * kPictureTwipsPerPixel, PixelsPerInchY()));
+        return true;
     }
-    SplashState* state = FormStateOf<SplashState>(splash);
-    if (state == nullptr) {
-        return ::DefWindowProcA(splash, message, wparam, lparam);
+    bool BackgroundErased(WindowHandle) override { return true; }  // the picture covers it all
+    bool LeftButtonDown(WindowHandle splash) override {
+        pressed_ = true;
+        CaptureMouse(splash);
+        return true;
     }
-    switch (message) {
-        case WM_PAINT:
-            OnPaint(splash, *state);
-            return 0;
-        case WM_ERASEBKGND:
-            return 1;  // the picture covers it all
-        case WM_LBUTTONDOWN:
-        case WM_LBUTTONDBLCLK:
-            state->pressed = true;
-            ::SetCapture(splash);
-            return 0;
-        case WM_LBUTTONUP:
-            OnLeftButtonUp(
-                splash, *state,
-                POINT{static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam))});
-            return 0;
-        case WM_CAPTURECHANGED:
-            state->pressed = false;
-            return 0;
-        case WM_CLOSE:
-            return 0;  // the splash moves on only by a click
-        case WM_NCDESTROY:
-            ::SetWindowLongPtrA(splash, GWLP_USERDATA, 0);
-            break;
-        default:
-            break;
+    bool LeftButtonUp(WindowHandle splash, int x, int y) override {
+        if (!pressed_) {
+            return true;
+        }
+        pressed_ = false;
+        ReleaseMouseCapture();
+        if (IsInClientArea(splash, x, y)) {
+            OnClick(splash);
+        }
+        return true;
     }
-    return ::DefWindowProcA(splash, message, wparam, lparam);
-}
+    void CaptureLost(WindowHandle) override { pressed_ = false; }
+    bool CloseRefused(WindowHandle) override { return true; }  // it moves on only by a click
+
+    GdiObject picture_;
+    bool pressed_ = false;  // the mouse button went down on the splash
+};
+
+std::unique_ptr<Splash> the_splash;
 
 }  // namespace
 
 WindowHandle ShowSplashWindow() {
-    RegisterFormClass({kSplashWindowClass, &SplashProcedure, LUMIVEX_ICON_RESOURCE, -1});
-    the_splash_state = std::make_unique<SplashState>();
-    the_splash_state->picture = LoadBitmapResource(LUMIVEX_SPLASH_BITMAP_RESOURCE);
+    RegisterFormClass({kSplashWindowClass, LUMIVEX_ICON_RESOURCE, -1});
+    the_splash = std::make_unique<Splash>(LoadBitmapResource(LUMIVEX_SPLASH_BITMAP_RESOURCE));
     const std::string caption(kForm2.caption);
-    const HWND splash = CreateBorderlessForm(
+    const WindowHandle splash = CreateBorderlessForm(
         kSplashWindowClass, caption.c_str(), TwipsToPixels(kForm2.width, PixelsPerInchX()),
-        TwipsToPixels(kForm2.height, PixelsPerInchY()), the_splash_state.get());
+        TwipsToPixels(kForm2.height, PixelsPerInchY()), the_splash.get());
     if (splash == nullptr) {
         return nullptr;
     }

@@ -5,6 +5,8 @@
 #include <vector>
 
 namespace lumivex {
+
+static_assert(kButtonClicked == BN_CLICKED);
 namespace {
 
 HWND CreateChild(const char* class_name, DWORD ex_style, DWORD style, HWND parent,

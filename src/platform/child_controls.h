@@ -7,6 +7,9 @@
 
 namespace lumivex {
 
+// The notification code of a push button or option button that was clicked.
+inline constexpr unsigned kButtonClicked = 0;  // BN_CLICKED
+
 // The standard controls of the main window, made as children of `parent` at `place`
 // (pixels inside the parent), with the control id the parent's messages name them by.
 // All of them take part in Tab navigation.
