@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Checks that every #include in src/ runs down the floors of the system.
+"""Checks that every #include in src/ runs down the floors of the system, and that only
+platform/ includes the window system's headers.
 
 Each folder may include its own files and those of the folders its row lists; a folder
 not in the table takes the row of the nearest folder above it that is. The table itself
@@ -33,6 +34,12 @@ ALLOWED = {
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
+
+# The window system's headers: platform/ alone includes them, besides the program's entry
+# point, which the window system calls with its own types.
+WINDOW_SYSTEM = re.compile(r'^\s*#\s*include\s+<(windows|winuser|commctrl|richedit|mmsystem|'
+                           r'psapi|shellapi|tlhelp32|objbase|winbase|wingdi)\.h>', re.MULTILINE)
+WINDOW_SYSTEM_ALSO_IN = {"app/winmain.cpp"}
 
 
 def row_of(folder):
@@ -77,7 +84,12 @@ def main():
         if row is None:
             problems.append(f"{path.relative_to(root)}: folder {folder} is not in the table")
             continue
-        for included in INCLUDE.findall(path.read_text(encoding="latin-1")):
+        text = path.read_text(encoding="latin-1")
+        relative = path.relative_to(src).as_posix()
+        if row != "platform" and relative not in WINDOW_SYSTEM_ALSO_IN:
+            for header in WINDOW_SYSTEM.findall(text):
+                problems.append(f"{path.relative_to(root)}: only platform/ includes <{header}.h>")
+        for included in INCLUDE.findall(text):
             if "/" not in included:
                 continue  # a file beside it
             target = row_of(pathlib.PurePosixPath(included).parent.as_posix())
