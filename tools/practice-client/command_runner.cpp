@@ -8,8 +8,8 @@
 #include "control_channel.h"
 #include "desktop.h"
 #include "mail_commands.h"
-#include "navigation_commands.h"
-#include "service_commands.h"
+#include "account_commands.h"
+#include "im_commands.h"
 
 namespace lumivex::practice {
 namespace {
@@ -35,13 +35,15 @@ std::intptr_t RunCommand(Desktop& desktop, ControlChannel& control, const Comman
     const std::string_view name = command[0];
     const std::size_t arguments = command.size() - 1;
     Faults& faults = desktop.faults();
-    if (const auto result = RunServiceCommand(desktop.services(), command))
+    if (const auto result = RunImCommand(desktop, command))
         return *result;
-    if (const auto result = RunNavigationCommand(desktop, command))
+    if (const auto result = RunAccountCommand(desktop.services(), command))
         return *result;
     if (const auto result = RunMailCommand(desktop.mail(), command))
         return *result;
 
+    if (name == "message-box" && arguments == 1)
+        return WindowResult(desktop.ShowClientMessageBox(command[1]));
     if (name == "reset" && arguments == 0) {
         desktop.Reset();
         return 1;

@@ -39,8 +39,9 @@ inline std::intptr_t WindowResult(const void* window) {
 //   set-text-hang MS                       a room's input box takes a text set by another
 //                                          program, then the client hangs MS before answering
 //   clear-faults
-//   ... and the service windows' commands (service_commands.h)
-//   ... and the mail windows' commands (mail_commands.h)
+//   message-box TEXT                       -> the client's "America Online" message box
+//   ... and the commands of instant messages (im_commands.h), of the account's windows
+//   (account_commands.h) and of mail and the mailbox (mail_commands.h)
 std::intptr_t RunCommand(Desktop& desktop, ControlChannel& control, const CommandFields& command);
 
 }  // namespace lumivex::practice

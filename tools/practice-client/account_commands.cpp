@@ -1,4 +1,4 @@
-#include "service_commands.h"
+#include "account_commands.h"
 
 #include <windows.h>
 
@@ -8,28 +8,13 @@
 #include "command_runner.h"
 
 namespace lumivex::practice {
-namespace {
-
-}  // namespace
-
-std::optional<std::intptr_t> RunServiceCommand(ServiceWindows& services,
+std::optional<std::intptr_t> RunAccountCommand(ServiceWindows& services,
                                                const CommandFields& command) {
     if (command.empty())
         return std::nullopt;
     const std::string_view name = command[0];
     const std::size_t arguments = command.size() - 1;
 
-    if (name == "instant-message") {
-        if (arguments == 1)
-            return WindowResult(services.InstantMessage(command[1], "", ""));
-        if (arguments == 3)
-            return WindowResult(services.InstantMessage(command[1], command[2], command[3]));
-        return 0;
-    }
-    if (name == "buddy-list")
-        return arguments == 1 ? WindowResult(services.ShowBuddyList(command[1])) : 0;
-    if (name == "close-buddy-list")
-        return arguments == 0 && services.CloseBuddyList() ? 1 : 0;
     if (name == "profile" || name == "profile-and-box") {
         if (arguments != 2)
             return 0;

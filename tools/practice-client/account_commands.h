@@ -8,15 +8,10 @@ namespace lumivex::practice {
 
 class ServiceWindows;
 
-// Runs a control command of the client's service windows; std::nullopt when the
-// command is not one of them. Results as RunCommand gives them: a window handle for the
+// Runs a control command of the account's windows (profile, preferences, parental
+// controls, file transfer); std::nullopt when the command is not one of them. Results as RunCommand gives them: a window handle for the
 // commands that open one, otherwise 1; 0 when the command is malformed or fails.
 //
-//   instant-message CAPTION [SENDER MESSAGE]  -> the first instant-message window so
-//                                          captioned (opened last when there is none),
-//                                          the message added to its conversation
-//   buddy-list CAPTION                     -> the messenger's buddy-list window
-//   close-buddy-list
 //   profile NAME TEXT                      the member's profile
 //   profile-and-box NAME TEXT              the same, but the look-up shows the message
 //                                          box first, then the profile window
@@ -27,7 +22,7 @@ class ServiceWindows;
 //   client-opens WHAT                      what a menu entry or link opens (as the faults
 //                                          say): profile-lookup, preferences,
 //                                          parental-controls
-std::optional<std::intptr_t> RunServiceCommand(ServiceWindows& services,
+std::optional<std::intptr_t> RunAccountCommand(ServiceWindows& services,
                                                const CommandFields& command);
 
 }  // namespace lumivex::practice

@@ -1,16 +1,13 @@
-#include "navigation_commands.h"
+#include "im_commands.h"
 
 #include <string_view>
 
 #include "desktop.h"
+#include "service_windows.h"
 #include "command_runner.h"
 
 namespace lumivex::practice {
-namespace {
-
-}  // namespace
-
-std::optional<std::intptr_t> RunNavigationCommand(Desktop& desktop, const CommandFields& command) {
+std::optional<std::intptr_t> RunImCommand(Desktop& desktop, const CommandFields& command) {
     if (command.empty())
         return std::nullopt;
     const std::string_view name = command[0];
@@ -27,8 +24,18 @@ std::optional<std::intptr_t> RunNavigationCommand(Desktop& desktop, const Comman
         desktop.faults().recaption_sent_instant_message = command[1] == "1";
         return 1;
     }
-    if (name == "message-box")
-        return arguments == 1 ? WindowResult(desktop.ShowClientMessageBox(command[1])) : 0;
+    ServiceWindows& services = desktop.services();
+    if (name == "instant-message") {
+        if (arguments == 1)
+            return WindowResult(services.InstantMessage(command[1], "", ""));
+        if (arguments == 3)
+            return WindowResult(services.InstantMessage(command[1], command[2], command[3]));
+        return 0;
+    }
+    if (name == "buddy-list")
+        return arguments == 1 ? WindowResult(services.ShowBuddyList(command[1])) : 0;
+    if (name == "close-buddy-list")
+        return arguments == 0 && services.CloseBuddyList() ? 1 : 0;
     return std::nullopt;
 }
 
