@@ -38,4 +38,10 @@ private:
     std::chrono::steady_clock::time_point end_;
 };
 
+// An operation with several waits bounds them all by one deadline: each wait gets what
+// is left of the operation's limit.
+inline WaitLimit RemainingLimit(const Deadline& deadline) {
+    return WaitLimit{deadline.remaining()};
+}
+
 }  // namespace lumivex

@@ -157,6 +157,7 @@ void MailDesk::Forward(OpenMailWindow& mail) {
 }
 
 void MailDesk::Send(MailComposerWindow& composer) {
+    desktop_.HandleSlowly("send-icon");
     const bool forward = composer.kind() == MailComposerWindow::Kind::kForward;
     if (send_answer_ == SendAnswer::kSend) {
         if (forward) {
