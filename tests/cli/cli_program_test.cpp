@@ -26,7 +26,7 @@ using test_support::TranscriptRecord;
 using Arguments = std::vector<std::string>;
 
 // Exit statuses (tools/lumivex-cli/exit_status.h).
-constexpr int kDone = 0, kFailed = 1, kBadUsage = 2, kNotThere = 3, kTimedOut = 4;
+constexpr int kDone = 0, kFailed = 1, kBadUsage = 2, kNotThere = 3, kTimedOut = 4, kUnknown = 5;
 
 // One command of a table: the client as it is before, the command, and what must come
 // of it.
@@ -349,6 +349,36 @@ TEST_F(CliProgram, WhatIsNotThereIsStatusThree) {
         {"name", nothing, {"account", "name"}, kNotThere, "", "no one is signed on"},
         {"transfer", nothing, {"transfer", "status"}, kNotThere, "", "no file-transfer window"},
     });
+}
+
+// A client busy in a press for longer than lumivex-cli's send bound (5 s): each line is
+// said once, a late answer is waited for, and a press still unanswered at --timeout is
+// status 5, never "not said".
+TEST_F(CliProgram, ASlowClientSaysEachLineOnceAndAnUnansweredPressIsStatusFive) {
+    const auto slow_enter = [](std::chrono::milliseconds busy) {
+        return [busy] {
+            Sample();
+            EXPECT_TRUE(client().SlowPress("enter", busy));
+        };
+    };
+    const auto said_once = [](std::string line) {
+        return [line] { EXPECT_EQ(Fields("chat", "text"), std::vector<std::string>{line}); };
+    };
+    RunAll({
+        {"room say", slow_enter(7000ms), {"room", "say", "slow line one"}, kDone, "", "",
+         said_once("slow line one")},
+        {"send, keeping the input", slow_enter(7000ms), {"send", "--preset", "57", "slow two"},
+         kDone, "", "", [] { EXPECT_EQ(Fields("chat", "text").size(), 1u); }},
+        {"a hung client", [] { Sample(); EXPECT_TRUE(client().Hang(6500ms)); },
+         {"room", "say", "into the hang"}, kFailed, "", "the client did not take the line (it did "
+         "not answer", [] { EXPECT_TRUE(Fields("chat", "text").empty()); }},
+    });
+    Run({"no answer within --timeout", slow_enter(9000ms),
+         {"room", "say", "slow line three", "--timeout", "1"}, kUnknown,
+         "", "the line may still appear in the room"});
+    ASSERT_TRUE(client().WaitForRecord([](const TranscriptRecord& r) { return r.event == "chat"; },
+                                       30s));
+    EXPECT_EQ(Fields("chat", "text"), std::vector<std::string>{"slow line three"});
 }
 
 TEST_F(CliProgram, AWindowThatNeverOpensIsStatusFourWithinTheTimeout) {

@@ -21,6 +21,7 @@
 #include "terminal_text.h"
 #include "text/text_operations.h"
 #ifdef _WIN32
+#include "chat_line_status.h"
 #include "fade/library/win32/fade_deliveries.h"
 #endif
 
@@ -153,14 +154,27 @@ int RunSend(const Options& options) {
         Complain("this fade builds its line but does not send it (fade prints it)");
         return kFailed;
     }
-    const Waited<bool> sent = DeliverLine(line, options.limit);
-    if (sent.timed_out()) {
-        Complain("the client did not take the line in time; it was not sent");
-        return kTimedOut;
+    std::string unrestored;
+    const Waited<ChatLineOutcome> sent = DeliverLine(line, options.limit, &unrestored);
+    if (!unrestored.empty()) {
+        std::string shown;
+        AppendForTerminal(unrestored, options.encoding.value_or(DefaultEncoding()), shown);
+        Complain("what was typed in the room's input box could not be put back (the client "
+                 "did not answer); it was: " + shown);
     }
-    if (!sent.value) {
-        Complain("no chat room is open in the client (is the client running?)");
-        return kNotThere;
+    const ChatLineStatus status = StatusOfChatLine(
+        sent.value, static_cast<double>(options.limit.duration.count()) / 1000.0);
+    if (status.status != kDone) {
+        Complain(status.message);
+        return status.status;
+    }
+    if (sent.timed_out()) {
+        // Enter was answered, yet the line stayed in the box: whether the client said it
+        // cannot be told from here, and a second send could say it twice.
+        Complain("the client answered Enter but still held the line in its input box at the "
+                 "limit; it may or may not have been said (what you had typed there was put "
+                 "back)");
+        return kUnknown;
     }
     return kDone;
 #else

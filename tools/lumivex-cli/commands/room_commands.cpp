@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "chatlink/captions.h"
+#include "chat_line_status.h"
 #include "chatlink/chat_room.h"
 #include "client/navigation/chat_lines.h"
 #include "client/navigation/member_ignore.h"
@@ -20,13 +21,12 @@ int NoRoom(CommandContext& context) {
 int Say(CommandContext& context) {
     const auto line = context.ClientArgument(context.request().text);
     if (!line) return kBadUsage;
-    switch (TrySendChatLine(*line)) {
-        case ChatLineOutcome::kSent: return context.Done();
-        case ChatLineOutcome::kNoRoom: return NoRoom(context);
-        case ChatLineOutcome::kNotTaken: break;
-    }
-    return context.Fail(kFailed, "the client did not take the line (it did not answer); it "
-                                 "was not said");
+    const ChatLineOutcome outcome = TrySendChatLine(*line, context.limit());
+    if (outcome == ChatLineOutcome::kSent) return context.Done();
+    if (outcome == ChatLineOutcome::kNoRoom) return NoRoom(context);
+    const ChatLineStatus status = StatusOfChatLine(
+        outcome, static_cast<double>(context.limit().duration.count()) / 1000.0);
+    return context.Fail(status.status, status.message);
 }
 
 int SayFile(CommandContext& context) {
