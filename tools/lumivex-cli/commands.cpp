@@ -55,6 +55,10 @@ int PrintMarkup(const Options& options, const MarkupBuilder& build) {
     std::size_t line_number = 0;
     auto transform = [&](std::string_view line, std::string& out) {
         ++line_number;
+        if (line_number == 1 && !options.text && StartsWithUtf16Mark(line)) {
+            error = kUtf16InputError;
+            return false;
+        }
         const auto text = FromTerminal(line, encoding, error);
         if (!text) {
             if (!options.text) error = "line " + std::to_string(line_number) + ": " + error;
@@ -70,18 +74,37 @@ int PrintMarkup(const Options& options, const MarkupBuilder& build) {
         return true;
     };
 
-    bool ok;
+    StreamEnd end = StreamEnd::kDone;
     if (options.text) {
         std::string out;
-        ok = transform(*options.text, out);
-        out.push_back('\n');
-        if (ok) ok = std::fwrite(out.data(), 1, out.size(), stdout) == out.size();
+        if (!transform(*options.text, out)) {
+            end = StreamEnd::kRefused;
+        } else {
+            out.push_back('\n');
+            if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size()) {
+                end = StreamEnd::kWriteFailed;
+            }
+        }
     } else {
-        ok = TransformLines(stdin, stdout, transform);
+        end = TransformLines(stdin, stdout, transform);
     }
-    if (preview && !preview->Finish() && error.empty()) error = "cannot write the HTML preview";
-    if (!ok || !error.empty()) {
-        Complain(error.empty() ? "cannot write the output" : error);
+    const bool preview_written = !preview || preview->Finish();
+    switch (end) {
+        case StreamEnd::kRefused:  // bad input: a clear message, and the lines after it unread
+            Complain(error);
+            return kBadUsage;
+        case StreamEnd::kReadFailed:
+            Complain("reading standard input failed after " + std::to_string(line_number) +
+                     " line(s); what came after was not read");
+            return kBadUsage;
+        case StreamEnd::kWriteFailed:
+            Complain("cannot write the output");
+            return kFailed;
+        case StreamEnd::kDone:
+            break;
+    }
+    if (!preview_written) {
+        Complain("cannot write the HTML preview");
         return kFailed;
     }
     return kDone;
@@ -141,8 +164,8 @@ int RunSend(const Options& options) {
     std::string error;
     const auto text = FromTerminal(*options.text, options.encoding.value_or(DefaultEncoding()), error);
     if (!text) {
-        Complain(error);
-        return kFailed;
+        Complain(error);  // nothing is sent
+        return kBadUsage;
     }
     if (options.fade == FadeKind::kWavyText) {
         WavyText(*text);  // posts its fixed line; the wave itself is printed
@@ -214,7 +237,7 @@ int RunText(const Options& options) {
         const auto converted = FromTerminal(given[i], encoding, error);
         if (!converted) {
             Complain(error);
-            return kFailed;
+            return kBadUsage;
         }
         arguments.push_back(*converted);
     }
