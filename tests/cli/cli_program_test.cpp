@@ -92,9 +92,7 @@ class CliProgram : public PracticeClientTest {
         return test_support::FieldOfRecords(client(), event, field);
     }
     // The members whose ignore mark was clicked, in order, each named once, when every one
-    // of them was left ignored. The library reads a check box with a sent message and
-    // clicks it with posted ones, so a busy client can be clicked twice more on a box it
-    // has not yet shown as set; what counts is whom it worked and how each mark ended.
+    // of them was left ignored; what counts is whom it worked and how each mark ended.
     static std::vector<std::string> MembersLeftIgnored() {
         std::vector<std::string> members;
         std::string last_state;

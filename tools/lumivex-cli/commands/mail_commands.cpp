@@ -51,6 +51,12 @@ int Forward(CommandContext& context) {
     if (const auto no_client = context.NeedClient()) return *no_client;
     const Waited<ForwardEnd> forwarded =
         ForwardOpenMail(*recipients, *text, context.request().drop_prefix, context.limit());
+    if (forwarded.value == ForwardEnd::kMaybeSent) {
+        return context.Fail(kUnknown, context.MayHaveHappened(
+                                          "the press of send", "the mail may still go: look in "
+                                                               "the client before forwarding it "
+                                                               "again"));
+    }
     if (forwarded.timed_out() || forwarded.value == ForwardEnd::kUnfinished) {
         return context.TimedOut("the forwarding composer, or the client taking the mail",
                                 "the windows are left as they are");
