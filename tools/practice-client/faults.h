@@ -16,7 +16,8 @@ inline bool IsKnownAction(std::string_view action) {
 
 // The presses a fault can make slow.
 inline bool IsSlowPressKind(std::string_view kind) {
-    return kind == "enter" || kind == "send-icon" || kind == "check-box";
+    return kind == "enter" || kind == "send-icon" || kind == "check-box" || kind == "delete-icon" ||
+           kind == "mail-icon";
 }
 
 // The actions whose windows can show before all their controls are made.
@@ -42,7 +43,9 @@ struct Faults {
     // Presses the client takes and then handles for a while before doing what was asked,
     // as a busy client does, by kind: "enter" (Enter in a chat room's input box or its
     // send icon), "send-icon" (the send icon of a mail composer or an instant-message
-    // window), "check-box" (a member window's check box). Every `every`-th press of the
+    // window), "check-box" (a member window's check box), "delete-icon" (a mail list's
+    // delete icon, with a row selected), "mail-icon" (the preferences' mail icon). Every
+    // `every`-th press of the
     // kind (counted from the first) is slow by `ms`.
     struct SlowPress {
         unsigned ms = 0;

@@ -190,6 +190,7 @@ void MailDesk::DeleteSelected(MailList& list, const std::string& list_name) {
     const int row = list.SelectedRow();
     if (row < 0)
         return;
+    desktop_.HandleSlowly("delete-icon");
     if (refused_deletes_ != 0) {
         if (refused_deletes_ > 0)
             --refused_deletes_;
