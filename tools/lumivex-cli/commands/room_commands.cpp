@@ -33,11 +33,15 @@ int SayFile(CommandContext& context) {
     const auto text = context.TextOrFile();
     if (!text) return kBadUsage;
     if (LocateChatRoom() == nullptr) return NoRoom(context);
-    if (!SendChatLines(*text)) {
-        return context.Fail(kFailed, "a line did not reach the room (it closed, or the client "
-                                     "stopped answering); the lines after it were not said");
+    const ChatLineOutcome said = SendChatLines(*text, WaitSeconds, context.limit());
+    if (said == ChatLineOutcome::kSent) return context.Done();
+    if (said == ChatLineOutcome::kNoRoom) {
+        return context.Fail(kFailed, "the room closed; a line did not reach it and the lines "
+                                     "after it were not said");
     }
-    return context.Done();
+    const ChatLineStatus status = StatusOfChatLine(
+        said, static_cast<double>(context.limit().duration.count()) / 1000.0);
+    return context.Fail(status.status, status.message + "; the lines after it were not said");
 }
 
 int SayBoldInitials(CommandContext& context) {
