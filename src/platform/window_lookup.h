@@ -19,6 +19,11 @@ int WindowTextLength(WindowHandle window);
 // Copies at most capacity - 1 characters and a terminating zero; returns the count copied.
 int CopyWindowText(WindowHandle window, char* buffer, int capacity);
 
+// The text the window system keeps for the window (its caption), read without sending
+// the window a message, so a window whose program does not answer costs nothing; in the
+// ANSI code page, at most 1023 characters.
+std::string StoredWindowText(WindowHandle window);
+
 // The class name of a window; empty for nullptr or a window that has gone.
 std::string WindowClassName(WindowHandle window);
 

@@ -379,6 +379,26 @@ TEST_F(CliProgram, ASlowClientSaysEachLineOnceAndAnUnansweredPressIsStatusFive) 
     EXPECT_EQ(Fields("chat", "text"), std::vector<std::string>{"slow line three"});
 }
 
+// What is there: the client's windows, those Lumivex recognises marked.
+TEST_F(CliProgram, ClientTreeShowsWhatIsThere) {
+    EXPECT_TRUE(client().Reset());
+    Sample();
+    const CliRun plain = RunCli({"client", "tree"});
+    EXPECT_EQ(plain.status, std::optional<unsigned long>(kDone)) << plain.err;
+    const std::string out = WithoutCarriageReturns(plain.out);
+    EXPECT_EQ(out.rfind("AOL Frame25 \"America Online\"  <- main window\n", 0), 0u) << out;
+    for (const char* line : {"\n    AOL Child \"Lumivex Lounge\"  <- chat room\n",
+                             "\n      RICHCNTL \"\"  <- chat room input box\n",
+                             "  <- welcome window, signed on as \"Practice Pal\"\n"}) {
+        EXPECT_NE(out.find(line), std::string::npos) << line << "\nin\n" << out;
+    }
+    const CliRun json = RunCli({"client", "tree", "--json"});
+    EXPECT_EQ(json.status, std::optional<unsigned long>(kDone)) << json.err;
+    EXPECT_EQ(json.out.rfind("{\"windows\":[{\"depth\":0,\"class\":\"AOL Frame25\"", 0), 0u)
+        << json.out;
+    EXPECT_NE(json.out.find("\"recognised\":[\"chat room input box\"]"), std::string::npos);
+}
+
 TEST_F(CliProgram, AWindowThatNeverOpensIsStatusFourWithinTheTimeout) {
     const struct {
         std::string action;  // what the client never opens

@@ -18,6 +18,7 @@ list(APPEND LUMIVEX_CLIENT_CORE_SOURCES
 )
 # Member list, ignoring, keywords and menu commands.
 list(APPEND LUMIVEX_CLIENT_SOURCES
+  navigation/client_window_tree.cpp
   navigation/member_list.cpp
   navigation/member_ignore.cpp
   navigation/keywords.cpp
