@@ -240,6 +240,9 @@ TEST_F(MainWindow, TheTitleLabelDragsTheWindow) {
 TEST_F(MainWindow, TheTextGoesOnlyWithALineKnownToBeInTheRoom) {
     ASSERT_TRUE(client().SlowPress("enter", 7s));
     test_support::WriteText(Control("Text1"), "slow");
+    // Pressed twice: the second press comes while the first waits for the client's late
+    // answer, and must not press Enter again.
+    ::PostMessageA(Control("Command1"), BM_CLICK, 0, 0);
     ::PostMessageA(Control("Command1"), BM_CLICK, 0, 0);
     ASSERT_EQ(RoomLines(1).size(), 1u);
     EXPECT_TRUE(test_support::WaitUntil([&] { return ReadText(Control("Text1")).empty(); }));
