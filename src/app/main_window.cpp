@@ -186,10 +186,19 @@ PreviewColors ReadPreviewColors(HWND form) {
 // asked to look before sending it again.
 constexpr std::string_view kMaybeSentCaption = "sent?";
 
+// Whether a press of send is being handled. The fade and the waits on the client pump
+// this window's messages, so a second press can arrive inside the first: it is let go,
+// or the line the first is still fading or sending could be sent twice.
+bool send_under_way = false;
+
 // Command1's Click: the selected style's line into the chat room, then the text box
 // emptied once the line is known to be in the room. The options are tested in order;
 // exactly one is selected.
 void OnSendClick(HWND form) {
+    if (send_under_way) {
+        return;
+    }
+    send_under_way = true;
     for (const StyleOption& option : kStyleOptions) {
         if (!IsOptionSelected(Control(form, option.control))) {
             continue;
@@ -208,6 +217,7 @@ void OnSendClick(HWND form) {
                            ? kMaybeSentCaption
                            : FindForm1Control(kDefaultButtonName)->text);
     }
+    send_under_way = false;
 }
 
 // The five options are one group wherever they sit in the focus order.

@@ -38,9 +38,10 @@ WindowHandle ChatInputBox(WindowHandle room) {
 }
 
 ChatLineOutcome TypeLineAndEnter(WindowHandle input, std::string_view line, WaitLimit limit) {
-    if (APressAwaitsItsAnswer()) {
+    if (APressIsUnderWay()) {
         return ChatLineOutcome::kNotTaken;  // the earlier line may still be in the client's hands
     }
+    const PressUnderWay under_way;
     const Deadline deadline(limit);
     // A client that did not take the text is not sent Enter: whether it still takes the
     // text later or not, the line is not said, and a second wait on a slow client would

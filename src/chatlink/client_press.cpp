@@ -3,18 +3,12 @@
 namespace lumivex {
 namespace {
 
-int presses_awaiting_answer = 0;  // the user-interface thread's only
-
-// Counts a press as waiting for the whole of its late-answer wait.
-class AwaitingAnswer {
-  public:
-    AwaitingAnswer() { ++presses_awaiting_answer; }
-    ~AwaitingAnswer() { --presses_awaiting_answer; }
-    AwaitingAnswer(const AwaitingAnswer&) = delete;
-    AwaitingAnswer& operator=(const AwaitingAnswer&) = delete;
-};
+int presses_under_way = 0;  // the user-interface thread's only
 
 }  // namespace
+
+PressUnderWay::PressUnderWay() { ++presses_under_way; }
+PressUnderWay::~PressUnderWay() { --presses_under_way; }
 
 PressOutcome SettlePress(const SendResult& sent, WindowHandle window, WaitLimit limit,
                          const PressLook& look) {
@@ -24,7 +18,7 @@ PressOutcome SettlePress(const SendResult& sent, WindowHandle window, WaitLimit 
         return PressOutcome::kNotDone;
     LaterAnswer answer = LaterAnswer::kNoAnswer;
     {
-        const AwaitingAnswer awaiting;
+        const PressUnderWay waiting;
         answer = WaitForLaterAnswer(window, limit.duration);
     }
     if (answer == LaterAnswer::kNoAnswer)
@@ -36,6 +30,6 @@ PressOutcome SettlePress(const SendResult& sent, WindowHandle window, WaitLimit 
     return *took_effect ? PressOutcome::kDone : PressOutcome::kNotDone;
 }
 
-bool APressAwaitsItsAnswer() { return presses_awaiting_answer > 0; }
+bool APressIsUnderWay() { return presses_under_way > 0; }
 
 }  // namespace lumivex

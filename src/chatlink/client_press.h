@@ -28,9 +28,19 @@ using PressLook = std::function<std::optional<bool>()>;
 PressOutcome SettlePress(const SendResult& sent, WindowHandle window, WaitLimit limit,
                          const PressLook& look);
 
-// True while a press waits for the client's late answer. The wait pumps this program's
-// messages, so a handler may run inside it; such a handler must not press the client
+// Marks a press as under way for as long as it lives: from its first message until it is
+// settled. A press waits on the client (and its late-answer wait pumps this program's
+// messages), so a handler may run inside it; such a handler must not press the client
 // again while the first press may still be in its hands.
-bool APressAwaitsItsAnswer();
+class PressUnderWay {
+  public:
+    PressUnderWay();
+    ~PressUnderWay();
+    PressUnderWay(const PressUnderWay&) = delete;
+    PressUnderWay& operator=(const PressUnderWay&) = delete;
+};
+
+// True while a press is under way (PressUnderWay) on this program's one thread.
+bool APressIsUnderWay();
 
 }  // namespace lumivex

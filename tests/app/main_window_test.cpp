@@ -240,8 +240,8 @@ TEST_F(MainWindow, TheTitleLabelDragsTheWindow) {
 TEST_F(MainWindow, TheTextGoesOnlyWithALineKnownToBeInTheRoom) {
     ASSERT_TRUE(client().SlowPress("enter", 7s));
     test_support::WriteText(Control("Text1"), "slow");
-    // Pressed twice: the second press comes while the first waits for the client's late
-    // answer, and must not press Enter again.
+    // Pressed twice: the second press comes while the first is fading or waiting for the
+    // client's late answer, and must not send the line again.
     ::PostMessageA(Control("Command1"), BM_CLICK, 0, 0);
     ::PostMessageA(Control("Command1"), BM_CLICK, 0, 0);
     ASSERT_EQ(RoomLines(1).size(), 1u);

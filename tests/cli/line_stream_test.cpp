@@ -3,12 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace lumivex::cli {
 namespace {
+
+#ifdef _WIN32
+int FileDescriptor(std::FILE* file) { return _fileno(file); }
+void CloseDescriptor(int descriptor) { _close(descriptor); }
+#else
+int FileDescriptor(std::FILE* file) { return fileno(file); }
+void CloseDescriptor(int descriptor) { close(descriptor); }
+#endif
 
 std::string RunThrough(const std::string& input, const LineTransform& transform, StreamEnd* end) {
     std::FILE* in = std::tmpfile();
@@ -78,22 +90,23 @@ TEST(TransformLines, StopsWhereTheTransformRefuses) {
 // A read that fails part way is told apart from the end of the input: the half line
 // read last is not taken for the last line.
 TEST(TransformLines, AReadErrorIsNotAnEnd) {
-    // A file opened only for writing cannot be read: every read of it fails.
-    const std::string path =
-        (std::filesystem::temp_directory_path() / "lumivex_line_stream_write_only.txt").string();
-    std::FILE* write_only = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(write_only, nullptr);
+    std::FILE* in = std::tmpfile();
     std::FILE* out = std::tmpfile();
+    ASSERT_NE(in, nullptr);
+    ASSERT_NE(out, nullptr);
+    std::fputs("a line\nhalf a li", in);
+    std::rewind(in);
+    // The stream's file closed under it: its next read fails.
+    CloseDescriptor(FileDescriptor(in));
     std::vector<std::string> lines;
     const LineTransform collect = [&](std::string_view line, std::string&) {
         lines.emplace_back(line);
         return true;
     };
-    EXPECT_EQ(TransformLines(write_only, out, collect), StreamEnd::kReadFailed);
+    EXPECT_EQ(TransformLines(in, out, collect), StreamEnd::kReadFailed);
     EXPECT_TRUE(lines.empty());
-    std::fclose(write_only);
+    std::fclose(in);  // fails (its file is closed already), which is all right here
     std::fclose(out);
-    std::filesystem::remove(path);
 }
 
 }  // namespace

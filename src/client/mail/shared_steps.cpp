@@ -52,6 +52,7 @@ bool SentClick(WindowHandle control) {
 }
 
 PressOutcome SettledClick(WindowHandle control, WaitLimit limit, const PressLook& look) {
+    const PressUnderWay under_way;
     const Deadline deadline(limit);
     const SendResult down = SendToWindow(control, Message::kLButtonDown, 0, 0);
     if (!down) {
