@@ -30,6 +30,8 @@ ALLOWED = {
     "client/im": {"client/menus", "client/shared", "platform", "util", "text", "chatlink", "fade"},
     "client/mail": {"client/menus", "client/shared", "platform", "util", "text", "chatlink", "fade"},
     "client/account": {"client/menus", "client/shared", "platform", "util", "text", "chatlink", "fade"},
+    "client/tree": {"client/shared", "client/menus", "client/room", "client/im", "client/mail",
+                    "client/mailbox", "client/account", "platform", "util", "text", "chatlink", "fade"},
     "app": {"platform", "util", "text", "chatlink", "fade"},
 }
 

@@ -67,7 +67,8 @@ rm -f "$wine_tsv"
 scripts/wine-session.sh "$cross/wineprefix" /usr/lib/wine/wine64 \
   "$cross/bench/wine/lumivex-bench.exe" >"$wine_tsv" || echo "lumivex-bench did not finish"
 
-echo "== The soak under Wine (10,000 sends, 1,000 member-list reads, 1,000 instant messages)"
+echo "== The soak under Wine (10,000 sends, 1,000 member-list reads, 1,000 instant messages,"
+echo "   1,000 sends with every tenth Enter handled for 6 s)"
 soak_tsv="$work/soak.tsv"
 rm -f "$soak_tsv"
 scripts/wine-session.sh "$cross/wineprefix" /usr/lib/wine/wine64 \

@@ -643,6 +643,45 @@ def soak_section(path):
     return lines
 
 
+def slow_soak_section(path):
+    figures = wine_figures(path)
+    lines = ["## A slow client: never twice, never lost", ""]
+    count = int(figures.get("slow_sends_count", 0))
+    if count == 0:
+        return lines + ["Not measured: lumivex-soak's slow run did not run to its end.", ""]
+    every = int(figures["slow_sends_slow_every"])
+    slow_s = figures["slow_sends_slow_ms"] / 1000
+    as_sent = int(figures["slow_sends_as_sent"])
+    arrived = int(figures["slow_sends_arrived"])
+    extra = int(figures["slow_sends_extra_lines"])
+    lost = int(figures["slow_sends_text_lost"])
+    kept = int(figures["slow_sends_text_kept"])
+    lines += [
+        "The same soak, then presses of send with the practice client busy in every "
+        f"{every}th Enter for {slow_s:g} s (`slow-press enter`), longer than lumivex.exe's 5 s "
+        "send bound: the client takes the Enter, answers nothing meanwhile, then posts the "
+        "line. lumivex.exe must wait for the late answer and look at the input box, never press "
+        "again, and empty its text box only for a line that arrived. Lines of 1 to 120 "
+        "characters, a random style.",
+        "",
+        "| presses | arrived once, as sent | never arrived | arrived twice | text box emptied, "
+        "line not there | text kept | median ms | longest ms |",
+        "|---:|---:|---:|---:|---:|---:|---:|---:|",
+        f"| {count:,} | {as_sent:,} | {count - arrived:,} | {extra:,} | {lost:,} | {kept:,} | "
+        f"{figures['slow_sends_all_ms_median']:.1f} | {figures['slow_sends_max_ms']:.0f} |",
+    ]
+    failures = []
+    if as_sent != count:
+        failures.append(f"{count - as_sent:,} not as sent")
+    if extra:
+        failures.append(f"{extra:,} posted twice")
+    if lost:
+        failures.append(f"{lost:,} texts emptied for a line that did not arrive")
+    lines += ["", "Goal: every line exactly once, no text lost: "
+              + ("met." if not failures else "**missed**: " + "; ".join(failures) + "."), ""]
+    return lines
+
+
 # ---- the report -------------------------------------------------------------------------
 
 def machine_lines(load):
@@ -707,6 +746,7 @@ def main():
     lines += growth_section(args.growth_json)
     lines += wine_section(args.wine_tsv, args.exe)
     lines += soak_section(args.soak_tsv)
+    lines += slow_soak_section(args.soak_tsv)
     with open(args.output, "w") as f:
         f.write("\n".join(lines).rstrip() + "\n")
     print(f"wrote {args.output}")

@@ -11,12 +11,15 @@
 //             each giving the room's forty names in order.
 //   messages  MESSAGES instant messages through the library (1,000), each arriving in the
 //             transcript to its recipient with its text byte for byte.
+//   slow      SLOW presses of send (1,000) with the client busy in every tenth Enter for
+//             6 s, longer than lumivex.exe's 5 s send bound: every line must arrive exactly
+//             once, as sent, and the text box must be emptied only for a line that arrived.
 // The library runs in this process, which also hosts the client: one working set for both.
 //
 // The practice client runs on a thread of this process, its conversation view kept without
 // history (see KeepNoHistory); its working set is this process's.
 //
-// Usage: lumivex-soak.exe [SENDS [READS [MESSAGES]]]. Prints "name<TAB>value" lines for
+// Usage: lumivex-soak.exe [SENDS [READS [MESSAGES [SLOW]]]]. Prints "name<TAB>value" lines for
 // scripts/performance-report.sh; exit status 0 when everything arrived as sent.
 #include <windows.h>
 // After windows.h, which it needs.
@@ -321,6 +324,71 @@ bool RunSends(PracticeClient& client, TranscriptTail& transcript, const LumivexP
     return series.Report() && answered;
 }
 
+// ---- sends to a client that is slow now and then -------------------------------------
+
+constexpr unsigned kSlowEvery = 10;
+constexpr auto kSlowEnter = 6000ms;  // past lumivex.exe's 5 s send bound
+
+// Presses of send with every tenth Enter handled for 6 s: lumivex.exe must wait for the
+// client's late answer and look, never press twice, and keep the text of a line not known
+// to have arrived. Lines are short (up to 120 characters) so that the slow Enters, not the
+// practice client's drawing, make the time.
+bool RunSlowSends(PracticeClient& client, TranscriptTail& transcript, const LumivexProgram& program,
+                  const MainWindow& window, std::size_t sends) {
+    std::mt19937 random(61);
+    std::uniform_int_distribution<std::size_t> length(1, 120);
+    std::uniform_int_distribution<int> style_pick(0, 4);
+    Series series("slow_sends", {{"lumivex", program.process_id()}, {"client", client.process_id()}});
+    ChatLines lines(transcript);
+    transcript.NewRecords();  // what came before
+    bool answered = client.SlowPress("enter", kSlowEnter, kSlowEvery);
+    // The colours stay as the sends before left them; each preview keeps its own.
+    ColorValue colours[4];
+    for (std::size_t c = 0; c < 4; ++c) {
+        colours[c] = static_cast<ColorValue>(
+            ::GetWindowLongPtrA(window.Control(kColorPickers[c].preview), 0));
+    }
+    std::size_t text_lost = 0, text_kept = 0;
+    for (std::size_t i = 0; i < sends && answered; ++i) {
+        const StyleOption& style = kStyleOptions[static_cast<std::size_t>(style_pick(random))];
+        answered &= SendAndWait(window.Control(style.control), BM_CLICK);
+        const std::string text = RandomText(random, length(random));
+        const HWND text_box = window.Control(kTextBoxName);
+        answered &= SendAndWait(text_box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+        const std::string expected = std::string(style.opening_tag) +
+                                     FadeFourColors(colours[0], colours[1], colours[2], colours[3],
+                                                    text, false) +
+                                     std::string(style.closing_tag);
+        const auto start = Clock::now();
+        answered &= SendAndWait(window.Control(kDefaultButtonName), BM_CLICK);
+        series.Timed(Milliseconds(Clock::now() - start));
+        const bool box_emptied = ::GetWindowTextLengthA(text_box) == 0;
+        const std::optional<std::string> arrived = lines.Next(60s);
+        SendAndWait(client.MainWindow(), WM_NULL);
+        if (arrived) {
+            if (*arrived != expected) Mismatch(i, expected, *arrived);
+            series.Arrived(*arrived == expected, i);
+        } else {
+            Complain("slow send " + std::to_string(i) + " did not arrive within 60 s");
+        }
+        if (box_emptied && !arrived) ++text_lost;   // emptied, and the line is not there
+        if (!box_emptied) ++text_kept;             // kept: it must then not have arrived
+    }
+    if (!answered) Complain("lumivex.exe did not answer a message within two minutes");
+    // Every line the client posted has been taken out one for one press; what is left
+    // over was posted twice.
+    client.ClearFaults();
+    SendAndWait(client.MainWindow(), WM_NULL);
+    std::size_t extra = 0;
+    while (lines.Next(0ms)) ++extra;
+    Print("slow_sends_slow_every", kSlowEvery);
+    Print("slow_sends_slow_ms", static_cast<double>(kSlowEnter.count()));
+    Print("slow_sends_extra_lines", static_cast<double>(extra));
+    Print("slow_sends_text_lost", static_cast<double>(text_lost));
+    Print("slow_sends_text_kept", static_cast<double>(text_kept));
+    return series.Report() && answered && extra == 0 && text_lost == 0;
+}
+
 // ---- member-list reads and instant messages through the library ----------------------
 
 // Screen names of 3 to 9 characters, each its own: letters and digits, now and then a space.
@@ -404,6 +472,7 @@ int Run(int argc, char** argv) {
     const std::size_t sends = Count(argc, argv, 1, 10000);
     const std::size_t reads = Count(argc, argv, 2, 1000);
     const std::size_t messages = Count(argc, argv, 3, 1000);
+    const std::size_t slow_sends = Count(argc, argv, 4, 1000);
 
     // The client on a thread of this process, so that its conversation view can be kept
     // without history (see KeepNoHistory); lumivex.exe still reaches it across processes.
@@ -435,6 +504,7 @@ int Run(int argc, char** argv) {
         test_support::WaitUntil([&] { return client->Records("chat").size() >= 2; }, 30s);
         transcript.NewRecords();  // the announcements are not part of the run
         ok &= RunSends(*client, transcript, *program, MainWindow{form}, sends);
+        ok &= RunSlowSends(*client, transcript, *program, MainWindow{form}, slow_sends);
     }
     ok &= RunMemberReads(*client, people, reads);
     ok &= RunInstantMessages(*client, transcript, messages);

@@ -179,22 +179,43 @@ PreviewColors ReadPreviewColors(WindowHandle form) {
     return colors;
 }
 
+// Command1's caption while the last line's fate is not known: the client took it and
+// had not answered; it may still appear in the room, so the text stays and the user is
+// asked to look before sending it again.
+constexpr std::string_view kMaybeSentCaption = "sent?";
+
+// Whether a press of send is being handled. The fade and the waits on the client pump
+// this window's messages, so a second press can arrive inside the first: it is let go,
+// or the line the first is still fading or sending could be sent twice.
+bool send_under_way = false;
+
 // Command1's Click: the selected style's line into the chat room, then the text box
-// emptied. The options are tested in order; exactly one is selected.
+// emptied once the line is known to be in the room. The options are tested in order;
+// exactly one is selected.
 void OnSendClick(WindowHandle form) {
+    if (send_under_way) {
+        return;
+    }
+    send_under_way = true;
     for (const StyleOption& option : kStyleOptions) {
         if (!IsOptionSelected(Control(form, option.control))) {
             continue;
         }
         const PreviewColors colors = ReadPreviewColors(form);
         const std::string text = OwnControlText(Control(form, kTextBoxName));
-        // With no room the box is emptied all the same; a client that did not take the
-        // line (hung) leaves the user's text in the box to send again.
-        if (TrySendChatLine(BuildSendLine(option.style, colors, text)) !=
-            ChatLineOutcome::kNotTaken) {
+        const ChatLineOutcome outcome = TrySendChatLine(BuildSendLine(option.style, colors, text));
+        // A line known not to be in the room (no room, a client that did not take it)
+        // leaves the text to send again; so does one that may still come, and the button
+        // says that.
+        if (outcome == ChatLineOutcome::kSent) {
             SetOwnControlText(Control(form, kTextBoxName), "");
         }
+        SetOwnControlText(Control(form, kDefaultButtonName),
+                       outcome == ChatLineOutcome::kUnknown
+                           ? kMaybeSentCaption
+                           : FindForm1Control(kDefaultButtonName)->text);
     }
+    send_under_way = false;
 }
 
 // The five options are one group wherever they sit in the focus order.

@@ -1,5 +1,6 @@
 #include "chatlink/chat_room.h"
 
+#include "chatlink/client_press.h"
 #include "chatlink/client_tree.h"
 #include "platform/window_lookup.h"
 #include "platform/window_messages.h"
@@ -36,17 +37,39 @@ WindowHandle ChatInputBox(WindowHandle room) {
     return FindChildWindow(room, conversation, kRichTextClass);
 }
 
-ChatLineOutcome TrySendChatLine(std::string_view line) {
+ChatLineOutcome TypeLineAndEnter(WindowHandle input, std::string_view line, WaitLimit limit) {
+    if (APressIsUnderWay()) {
+        return ChatLineOutcome::kNotTaken;  // the earlier line may still be in the client's hands
+    }
+    const PressUnderWay under_way;
+    const Deadline deadline(limit);
+    // A client that did not take the text is not sent Enter: whether it still takes the
+    // text later or not, the line is not said, and a second wait on a slow client would
+    // double the time the user waits.
+    if (!SendSetText(input, line)) {
+        return ChatLineOutcome::kNotTaken;
+    }
+    const SendResult entered = SendToWindow(input, Message::kChar, '\r', 0);
+    const PressOutcome pressed =
+        SettlePress(entered, input, RemainingLimit(deadline), [&]() -> std::optional<bool> {
+            const std::optional<std::string> shown = TryReadWindowText(input);
+            if (!shown) return std::nullopt;
+            return *shown != line;
+        });
+    switch (pressed) {
+        case PressOutcome::kDone: return ChatLineOutcome::kSent;
+        case PressOutcome::kNotDone: return ChatLineOutcome::kNotTaken;
+        case PressOutcome::kUnknown: break;
+    }
+    return ChatLineOutcome::kUnknown;
+}
+
+ChatLineOutcome TrySendChatLine(std::string_view line, WaitLimit limit) {
     const WindowHandle input = ChatInputBox(LocateChatRoom());
     if (input == nullptr) {
         return ChatLineOutcome::kNoRoom;
     }
-    // A client that did not take the text is not sent Enter: a second wait on a slow
-    // client would double the time the user waits, for a line that did not arrive.
-    if (!SendSetText(input, line) || !SendToWindow(input, Message::kChar, '\r', 0)) {
-        return ChatLineOutcome::kNotTaken;
-    }
-    return ChatLineOutcome::kSent;
+    return TypeLineAndEnter(input, line, limit);
 }
 
 bool SendChatLine(std::string_view line) { return TrySendChatLine(line) == ChatLineOutcome::kSent; }

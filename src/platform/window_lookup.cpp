@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "platform/ansi_text.h"
+
 namespace lumivex {
 
 WindowHandle FindTopLevelWindow(const char* class_name) {
@@ -10,6 +12,12 @@ WindowHandle FindTopLevelWindow(const char* class_name) {
 
 WindowHandle FindChildWindow(WindowHandle parent, WindowHandle after, const char* class_name) {
     return ::FindWindowExA(parent, after, class_name, nullptr);
+}
+
+std::string StoredWindowText(WindowHandle window) {
+    wchar_t text[1024] = {};
+    const int copied = window ? ::InternalGetWindowText(window, text, 1024) : 0;
+    return WideToAnsi(std::wstring_view(text, static_cast<std::size_t>(copied > 0 ? copied : 0)));
 }
 
 int WindowTextLength(WindowHandle window) { return ::GetWindowTextLengthA(window); }
@@ -32,6 +40,14 @@ uint32_t WindowProcessId(WindowHandle window) {
     DWORD process_id = 0;
     if (window != nullptr) ::GetWindowThreadProcessId(window, &process_id);
     return process_id;
+}
+
+bool IsTrackingMenu(WindowHandle window) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    const DWORD thread = ::GetWindowThreadProcessId(window, nullptr);
+    return thread != 0 && ::GetGUIThreadInfo(thread, &info) &&
+           (info.flags & (GUI_INMENUMODE | GUI_POPUPMENUMODE)) != 0;
 }
 
 }  // namespace lumivex

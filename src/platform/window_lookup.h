@@ -19,11 +19,18 @@ int WindowTextLength(WindowHandle window);
 // Copies at most capacity - 1 characters and a terminating zero; returns the count copied.
 int CopyWindowText(WindowHandle window, char* buffer, int capacity);
 
+// The text the window system keeps for the window (its caption), read without sending
+// the window a message, so a window whose program does not answer costs nothing; in the
+// ANSI code page, at most 1023 characters.
+std::string StoredWindowText(WindowHandle window);
+
 // The class name of a window; empty for nullptr or a window that has gone.
 std::string WindowClassName(WindowHandle window);
 
 bool IsWindowShown(WindowHandle window);
 bool WindowExists(WindowHandle window);
+// Whether the thread that owns the window is tracking a menu (a pop-up menu's loop runs).
+bool IsTrackingMenu(WindowHandle window);
 
 // The process that owns the window; 0 when there is none.
 uint32_t WindowProcessId(WindowHandle window);

@@ -2,10 +2,12 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <atomic>
 #include <vector>
 
 #include "platform/ansi_text.h"
+#include "platform/message_pump.h"
 
 namespace lumivex {
 
@@ -43,14 +45,51 @@ SendResult SendToWindow(WindowHandle window, Message message, uintptr_t wparam,
     if (window == nullptr) {
         return {};  // the window system would refuse it; spare the call
     }
+    // A program that has already stopped answering is not sent the message at all (the
+    // send gives up at once), so it cannot act on it later.
+    if (::IsHungAppWindow(window)) {
+        return {};
+    }
+    const auto bound = std::chrono::milliseconds(send_bound_ms.load());
+    const auto start = std::chrono::steady_clock::now();
     DWORD_PTR answer = 0;
     const LRESULT ok = ::SendMessageTimeoutA(window, static_cast<UINT>(message), wparam, lparam,
                                              SMTO_ABORTIFHUNG | SMTO_NORMAL,
-                                             static_cast<UINT>(send_bound_ms.load()), &answer);
-    if (ok == 0) {
-        return {};
+                                             static_cast<UINT>(bound.count()), &answer);
+    if (ok != 0) {
+        return {true, static_cast<intptr_t>(answer)};
     }
-    return {true, static_cast<intptr_t>(answer)};
+    // Giving up before the bound means the message was refused (no such window, or a
+    // program that stopped answering meanwhile); giving up at the bound means the
+    // window had it and may still act on it. The clock's tick is allowed for.
+    const auto waited = std::chrono::steady_clock::now() - start;
+    SendResult result;
+    result.maybe_taken = ::IsWindow(window) && waited + std::chrono::milliseconds(50) >= bound;
+    return result;
+}
+
+LaterAnswer WaitForLaterAnswer(WindowHandle window, std::chrono::milliseconds limit) {
+    constexpr std::chrono::milliseconds kAskFor{100};
+    constexpr std::chrono::milliseconds kRest{20};
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (true) {
+        if (window == nullptr || !::IsWindow(window)) {
+            return LaterAnswer::kGone;
+        }
+        // Asked whether hung or not: a program busy in one long message is "hung" to the
+        // window system, which then refuses the ask at once; the rest below paces it.
+        DWORD_PTR ignored = 0;
+        if (::SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG | SMTO_NORMAL,
+                                  static_cast<UINT>(kAskFor.count()), &ignored) != 0) {
+            return LaterAnswer::kAnswered;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= end) {
+            return ::IsWindow(window) ? LaterAnswer::kNoAnswer : LaterAnswer::kGone;
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - now);
+        RestInMessageQueue(static_cast<double>(std::min(kRest, left).count()) / 1000.0);
+    }
 }
 
 SendResult SendPointerToWindow(WindowHandle window, Message message, uintptr_t wparam,
@@ -65,6 +104,24 @@ bool PostToWindow(WindowHandle window, Message message, uintptr_t wparam, intptr
 SendResult SendSetText(WindowHandle window, std::string_view text) {
     const std::string terminated(text);
     return SendPointerToWindow(window, Message::kSetText, 0, terminated.c_str());
+}
+
+std::optional<std::string> TryReadWindowText(WindowHandle window) {
+    const SendResult length = SendToWindow(window, Message::kGetTextLength);
+    if (!length)
+        return std::nullopt;
+    if (length.value <= 0)
+        return std::string();
+    std::vector<char> buffer(static_cast<std::size_t>(length.value) + 1, '\0');
+    const SendResult copied =
+        SendPointerToWindow(window, Message::kGetText, buffer.size(), buffer.data());
+    if (!copied)
+        return std::nullopt;
+    // The length may overstate the text (the window system allows that where it converts
+    // between 8-bit and wide text, or the text shrank in between); what the copy reports
+    // is the text, so no stray zero characters end up at its end.
+    const auto count = std::clamp<intptr_t>(copied.value, 0, length.value);
+    return std::string(buffer.data(), static_cast<std::size_t>(count));
 }
 
 std::string ReadListItemText(WindowHandle list, int index) {

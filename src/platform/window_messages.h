@@ -1,6 +1,7 @@
 #pragma once
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,10 @@ inline constexpr uintptr_t kKeyDown = 0x28;
 struct SendResult {
     bool delivered = false;  // false: no such window, or it did not answer in time
     intptr_t value = 0;      // the window's answer when delivered
+    // Not delivered because the bound ran out while the window had the message or had it
+    // queued: it may still act on it. False when the message never reached the window
+    // (no such window, or its program had already stopped answering).
+    bool maybe_taken = false;
     explicit operator bool() const { return delivered; }
 };
 
@@ -59,9 +64,26 @@ SendResult SendPointerToWindow(WindowHandle window, Message message, uintptr_t w
 bool PostToWindow(WindowHandle window, Message message, uintptr_t wparam = 0,
                   intptr_t lparam = 0);
 
+// What a window that did not answer a message in time did next.
+enum class LaterAnswer {
+    kAnswered,   // its program answers messages again: what it was handling is done
+    kGone,       // the window no longer exists
+    kNoAnswer,   // it still did not answer when the limit ran out
+};
+
+// Waits, at most `limit`, until the window's program answers messages again: it is asked
+// a message that does nothing, answered only once everything sent to it before has been
+// handled. Between asks it rests in this thread's message queue, pumping it.
+LaterAnswer WaitForLaterAnswer(WindowHandle window, std::chrono::milliseconds limit);
+
 // The send bound: 5 seconds unless a caller sets another.
 std::chrono::milliseconds SendBound();
 void SetSendBound(std::chrono::milliseconds bound);
+
+// The window's text (WM_GETTEXTLENGTH, then WM_GETTEXT), zero characters inside kept;
+// nullopt when either message was not answered, so a caller can tell an empty box from
+// one it could not read.
+std::optional<std::string> TryReadWindowText(WindowHandle window);
 
 // WM_SETTEXT with the 8-bit text (zero-terminated copy made here).
 SendResult SendSetText(WindowHandle window, std::string_view text);

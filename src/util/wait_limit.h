@@ -28,8 +28,9 @@ public:
     explicit Deadline(WaitLimit limit)
         : end_(std::chrono::steady_clock::now() + limit.duration) {}
     bool expired() const { return std::chrono::steady_clock::now() >= end_; }
+    // Rounded up: a wait given what is left never gives up before the deadline.
     std::chrono::milliseconds remaining() const {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(
             end_ - std::chrono::steady_clock::now());
         return left.count() > 0 ? left : std::chrono::milliseconds(0);
     }
@@ -37,5 +38,11 @@ public:
 private:
     std::chrono::steady_clock::time_point end_;
 };
+
+// An operation with several waits bounds them all by one deadline: each wait gets what
+// is left of the operation's limit.
+inline WaitLimit RemainingLimit(const Deadline& deadline) {
+    return WaitLimit{deadline.remaining()};
+}
 
 }  // namespace lumivex

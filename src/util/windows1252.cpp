@@ -117,15 +117,20 @@ std::string Windows1252ToUtf8(std::string_view text) {
     return out;
 }
 
-std::optional<std::string> Utf8ToWindows1252(std::string_view text, std::size_t* bad_offset) {
+std::optional<std::string> Utf8ToWindows1252(std::string_view text, std::size_t* bad_offset,
+                                             Utf8Refusal* why) {
     std::size_t i = 0;
     while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
     std::string out(text.substr(0, i));  // the ASCII start, copied whole
     out.reserve(text.size());
-    auto fail = [&](std::size_t at) -> std::optional<std::string> {
+    auto refuse = [&](std::size_t at, Utf8Refusal reason) -> std::optional<std::string> {
         if (bad_offset != nullptr) *bad_offset = at;
+        if (why != nullptr) *why = reason;
         return std::nullopt;
     };
+    auto fail = [&](std::size_t at) { return refuse(at, Utf8Refusal::kNotUtf8); };
+    // The smallest code point each length may carry: anything less is an overlong form.
+    constexpr char32_t kShortestFrom[] = {0, 0x80, 0x800, 0x10000};
     while (i < text.size()) {
         const auto lead = static_cast<unsigned char>(text[i]);
         if (lead < 0x80) {
@@ -155,12 +160,26 @@ std::optional<std::string> Utf8ToWindows1252(std::string_view text, std::size_t*
             if ((next & 0xC0) != 0x80) return fail(i);
             cp = (cp << 6) | (next & 0x3F);
         }
+        if (cp < kShortestFrom[extra] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) {
+            return fail(i);
+        }
         const auto byte = ByteOf(cp);
-        if (!byte) return fail(i);
+        if (!byte) return refuse(i, Utf8Refusal::kNotInWindows1252);
         out.push_back(static_cast<char>(*byte));
         i += extra + 1;
     }
     return out;
+}
+
+std::string DescribeUtf8Refusal(std::string_view text, std::size_t offset, Utf8Refusal why) {
+    const std::string at = std::to_string(offset + 1);
+    if (why == Utf8Refusal::kNotUtf8 || offset >= text.size()) {
+        return "the input is not valid UTF-8 at byte " + at + " (counting from 1)";
+    }
+    std::size_t end = offset + 1;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+    return "the character \"" + std::string(text.substr(offset, end - offset)) + "\" at byte " +
+           at + " cannot be written in Windows-1252, the chat client's code page";
 }
 
 }  // namespace lumivex

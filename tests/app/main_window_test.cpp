@@ -264,6 +264,28 @@ TEST_F(MainWindow, TheTitleLabelDragsTheWindow) {
     EXPECT_EQ(RoomLines(1).size(), 1u);
 }
 
+// A client busy with Enter past lumivex.exe's send bound (5 s) still gets the line once,
+// and the text box empties only once the line is known to be in the room; with no room
+// the text stays.
+TEST_F(MainWindow, TheTextGoesOnlyWithALineKnownToBeInTheRoom) {
+    ASSERT_TRUE(client().SlowPress("enter", 7s));
+    test_support::WriteText(Control("Text1"), "slow");
+    // Pressed twice: the second press comes while the first is fading or waiting for the
+    // client's late answer, and must not send the line again.
+    ::PostMessageA(Control("Command1"), BM_CLICK, 0, 0);
+    ::PostMessageA(Control("Command1"), BM_CLICK, 0, 0);
+    ASSERT_EQ(RoomLines(1).size(), 1u);
+    EXPECT_TRUE(test_support::WaitUntil([&] { return ReadText(Control("Text1")).empty(); }));
+    EXPECT_EQ(ReadText(Control("Command1")), "send");
+    EXPECT_EQ(RoomLines(1).size(), 1u);  // said once: Enter was not pressed again
+
+    ASSERT_TRUE(client().CloseWindow("Town Square"));
+    test_support::WriteText(Control("Text1"), "nowhere to go");
+    PressSend();
+    EXPECT_EQ(ReadText(Control("Text1")), "nowhere to go");
+    EXPECT_EQ(ReadText(Control("Command1")), "send");
+}
+
 TEST_F(MainWindow, TheDashLabelMinimises) {
     test_support::PostClick(Control("Label1"));
     EXPECT_TRUE(test_support::WaitUntil([&] { return ::IsIconic(form_) != 0; }));

@@ -67,6 +67,13 @@ TEST(ParseArguments, HelpEverywhereNamesTheCommand) {
     }
     // The main help and every client command's help list the exit statuses.
     EXPECT_NE(ParseArguments({"--help"}).help.find("4  timed out"), std::string::npos);
+    const std::vector<std::vector<std::string>> helps = {
+        {"--help"}, {"send", "--help"}, {"room", "say", "--help"}};
+    for (const auto& arguments : helps) {
+        const std::string help = ParseArguments(arguments).help;
+        EXPECT_NE(help.find("5  unknown: it may have happened"), std::string::npos) << help;
+        EXPECT_NE(help.find("should not simply retry on 5"), std::string::npos) << help;
+    }
     EXPECT_NE(ParseArguments({"mailbox", "list", "--help"}).help.find("3  not there"),
               std::string::npos);
     EXPECT_NE(ParseArguments({"ignore", "all", "--help"}).help.find("examples:"),

@@ -26,7 +26,7 @@ using test_support::TranscriptRecord;
 using Arguments = std::vector<std::string>;
 
 // Exit statuses (tools/lumivex-cli/exit_status.h).
-constexpr int kDone = 0, kFailed = 1, kBadUsage = 2, kNotThere = 3, kTimedOut = 4;
+constexpr int kDone = 0, kFailed = 1, kBadUsage = 2, kNotThere = 3, kTimedOut = 4, kUnknown = 5;
 
 // One command of a table: the client as it is before, the command, and what must come
 // of it.
@@ -92,9 +92,7 @@ class CliProgram : public PracticeClientTest {
         return test_support::FieldOfRecords(client(), event, field);
     }
     // The members whose ignore mark was clicked, in order, each named once, when every one
-    // of them was left ignored. The library reads a check box with a sent message and
-    // clicks it with posted ones, so a busy client can be clicked twice more on a box it
-    // has not yet shown as set; what counts is whom it worked and how each mark ended.
+    // of them was left ignored; what counts is whom it worked and how each mark ended.
     static std::vector<std::string> MembersLeftIgnored() {
         std::vector<std::string> members;
         std::string last_state;
@@ -347,6 +345,56 @@ TEST_F(CliProgram, WhatIsNotThereIsStatusThree) {
         {"name", nothing, {"account", "name"}, kNotThere, "", "no one is signed on"},
         {"transfer", nothing, {"transfer", "status"}, kNotThere, "", "no file-transfer window"},
     });
+}
+
+// A client busy in a press for longer than lumivex-cli's send bound (5 s): each line is
+// said once, a late answer is waited for, and a press still unanswered at --timeout is
+// status 5, never "not said".
+TEST_F(CliProgram, ASlowClientSaysEachLineOnceAndAnUnansweredPressIsStatusFive) {
+    const auto slow_enter = [](std::chrono::milliseconds busy) {
+        return [busy] {
+            Sample();
+            EXPECT_TRUE(client().SlowPress("enter", busy));
+        };
+    };
+    const auto said_once = [](std::string line) {
+        return [line] { EXPECT_EQ(Fields("chat", "text"), std::vector<std::string>{line}); };
+    };
+    RunAll({
+        {"room say", slow_enter(7000ms), {"room", "say", "slow line one"}, kDone, "", "",
+         said_once("slow line one")},
+        {"send, keeping the input", slow_enter(7000ms), {"send", "--preset", "57", "slow two"},
+         kDone, "", "", [] { EXPECT_EQ(Fields("chat", "text").size(), 1u); }},
+        {"a hung client", [] { Sample(); EXPECT_TRUE(client().Hang(6500ms)); },
+         {"room", "say", "into the hang"}, kFailed, "", "the client did not take the line (it did "
+         "not answer", [] { EXPECT_TRUE(Fields("chat", "text").empty()); }},
+    });
+    Run({"no answer within --timeout", slow_enter(9000ms),
+         {"room", "say", "slow line three", "--timeout", "1"}, kUnknown,
+         "", "the line may still appear in the room"});
+    ASSERT_TRUE(client().WaitForRecord([](const TranscriptRecord& r) { return r.event == "chat"; },
+                                       30s));
+    EXPECT_EQ(Fields("chat", "text"), std::vector<std::string>{"slow line three"});
+}
+
+// What is there: the client's windows, those Lumivex recognises marked.
+TEST_F(CliProgram, ClientTreeShowsWhatIsThere) {
+    EXPECT_TRUE(client().Reset());
+    Sample();
+    const CliRun plain = RunCli({"client", "tree"});
+    EXPECT_EQ(plain.status, std::optional<unsigned long>(kDone)) << plain.err;
+    const std::string out = WithoutCarriageReturns(plain.out);
+    EXPECT_EQ(out.rfind("AOL Frame25 \"America Online\"  <- main window\n", 0), 0u) << out;
+    for (const char* line : {"\n    AOL Child \"Lumivex Lounge\"  <- chat room\n",
+                             "\n      RICHCNTL \"\"  <- chat room input box\n",
+                             "  <- welcome window, signed on as \"Practice Pal\"\n"}) {
+        EXPECT_NE(out.find(line), std::string::npos) << line << "\nin\n" << out;
+    }
+    const CliRun json = RunCli({"client", "tree", "--json"});
+    EXPECT_EQ(json.status, std::optional<unsigned long>(kDone)) << json.err;
+    EXPECT_EQ(json.out.rfind("{\"windows\":[{\"depth\":0,\"class\":\"AOL Frame25\"", 0), 0u)
+        << json.out;
+    EXPECT_NE(json.out.find("\"recognised\":[\"chat room input box\"]"), std::string::npos);
 }
 
 TEST_F(CliProgram, AWindowThatNeverOpensIsStatusFourWithinTheTimeout) {

@@ -57,6 +57,33 @@ TEST(ClientReport, PlainLinesOrOneJsonObject) {
     }
 }
 
+TEST(ClientReport, WindowsAsAnIndentedTreeOrAJsonArray) {
+    const std::vector<ReportedWindow> windows = {
+        {0, "AOL Frame25", "America Online", "America Online", {"main window"}},
+        {1, "MDIClient", "", "", {"document area"}},
+        {2, "AOL Child", "Town Square", "Town Square", {"chat room"}},
+        {3, "RICHCNTL", "", "a\r\nb\tc", {"chat room conversation"}},
+        {3, "RICHCNTL", "", std::nullopt, {}},
+        {3, "_AOL_Icon", "Send", "Send", {}},
+    };
+    ClientReport plain(false, Encoding::kUtf8);
+    plain.Windows(windows);
+    EXPECT_EQ(plain.Finish(),
+              "AOL Frame25 \"America Online\"  <- main window\n"
+              "  MDIClient \"\"  <- document area\n"
+              "    AOL Child \"Town Square\"  <- chat room\n"
+              "      RICHCNTL \"\" text \"a\\r\\nb\\tc\"  <- chat room conversation\n"
+              "      RICHCNTL \"\" (text: no answer)\n"
+              "      _AOL_Icon \"Send\"\n");
+    ClientReport json(true, Encoding::kUtf8);
+    json.Windows({windows[0], windows[4]});
+    EXPECT_EQ(json.Finish(),
+              "{\"windows\":[{\"depth\":0,\"class\":\"AOL Frame25\",\"caption\":\"America "
+              "Online\",\"text\":\"America Online\",\"recognised\":[\"main window\"]},"
+              "{\"depth\":3,\"class\":\"RICHCNTL\",\"caption\":\"\",\"text\":null,"
+              "\"recognised\":[]}]}\n");
+}
+
 TEST(ClientReport, TextsAreTheCharactersTheClientsBytesStandFor) {
     // e acute and the euro sign, Windows-1252 bytes E9 and 80.
     ClientReport json(true, Encoding::kUtf8);

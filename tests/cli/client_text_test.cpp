@@ -48,5 +48,28 @@ TEST(ClientTextOfFile, LinesOfAFileAsTheClientHoldsThem) {
     EXPECT_EQ(error, "cannot read " + path);
 }
 
+TEST(ClientTextOfFile, UnicodeFilesAndZeroBytesAreRefusedByName) {
+    const std::string path = testing::TempDir() + "lumivex_client_text_utf16.txt";
+    const struct {
+        std::string content;
+        std::string error;
+    } cases[] = {
+        {std::string("\xFF\xFEH\0i\0", 6),
+         path + ": the input is UTF-16 (it starts with a UTF-16 byte-order mark); save it as "
+                "UTF-8 or ANSI and try again"},
+        {std::string("H\0i\0", 4), path + ": the input holds a zero byte at byte 2"},
+    };
+    for (const auto& c : cases) {
+        {
+            std::ofstream out(path, std::ios::binary);
+            out << c.content;
+        }
+        std::string error;
+        EXPECT_FALSE(ClientTextOfFile(path, Encoding::kWindows1252, error));
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+    }
+    std::remove(path.c_str());
+}
+
 }  // namespace
 }  // namespace lumivex::cli

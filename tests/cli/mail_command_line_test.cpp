@@ -100,6 +100,8 @@ TEST(MailCommandLine, ProfilePrefsAccountTransfer) {
         {{"account", "name"}, A::kAccountName, {}},
         {{"account", "master", "--json"}, A::kAccountMaster, [](auto& r) { r.json = true; }},
         {{"transfer", "status"}, A::kTransferStatus, {}},
+        {{"client", "tree"}, A::kClientTree, {}},
+        {{"client", "tree", "--json"}, A::kClientTree, [](auto& r) { r.json = true; }},
     });
 }
 

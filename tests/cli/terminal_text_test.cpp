@@ -49,6 +49,43 @@ TEST(FromTerminal, SaysWhereTheInputIsNotUtf8AndWhatWindows1252CannotHold) {
                      "Windows-1252, the chat client's code page");
 }
 
+// Input the client cannot take as it is: refused with one clear line, whatever the
+// encoding.
+TEST(FromTerminal, RefusesZeroBytesOverlongFormsAndSurrogates) {
+    struct Case {
+        std::string text;
+        Encoding encoding;
+        std::string error;
+    };
+    const Case cases[] = {
+        {std::string("a\0b", 3), Encoding::kUtf8,
+         "the input holds a zero byte at byte 2 (counting from 1); is it UTF-16? Save it as "
+         "UTF-8 or ANSI and try again"},
+        {std::string("\xFF\xFEH\0i\0", 6), Encoding::kWindows1252,
+         "the input holds a zero byte at byte 4 (counting from 1); is it UTF-16? Save it as "
+         "UTF-8 or ANSI and try again"},
+        {"x\xC0\x80", Encoding::kUtf8, "the input is not valid UTF-8 at byte 2 (counting from 1)"},
+        {"\xC0\xBC" "b>", Encoding::kUtf8,
+         "the input is not valid UTF-8 at byte 1 (counting from 1)"},
+        {"ab\xE0\x80\xBC", Encoding::kUtf8,
+         "the input is not valid UTF-8 at byte 3 (counting from 1)"},
+        {"\xED\xA0\x80", Encoding::kUtf8, "the input is not valid UTF-8 at byte 1 (counting from 1)"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_EQ(FromTerminal(c.text, c.encoding, error), std::nullopt) << c.error;
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+TEST(StartsWithUtf16Mark, EitherByteOrder) {
+    EXPECT_TRUE(StartsWithUtf16Mark("\xFF\xFEH"));
+    EXPECT_TRUE(StartsWithUtf16Mark("\xFE\xFF"));
+    EXPECT_FALSE(StartsWithUtf16Mark("\xFF"));
+    EXPECT_FALSE(StartsWithUtf16Mark("\xEF\xBB\xBFhi"));  // UTF-8's mark is not UTF-16
+    EXPECT_FALSE(StartsWithUtf16Mark(""));
+}
+
 TEST(FromTerminal, ConvertsUtf8AndPassesWindows1252Through) {
     std::string error;
     EXPECT_EQ(FromTerminal("caf\xC3\xA9 \xE2\x82\xAC", Encoding::kUtf8, error),

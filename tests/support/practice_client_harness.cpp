@@ -226,6 +226,11 @@ bool PracticeClient::KeepInputAfterEnter(bool keep) {
     return Expect({"keep-input", keep ? "1" : "0"}) != 0;
 }
 
+bool PracticeClient::SlowPress(const std::string& kind, std::chrono::milliseconds busy,
+                               unsigned every) {
+    return Expect({"slow-press", kind, std::to_string(busy.count()), std::to_string(every)}) != 0;
+}
+
 bool PracticeClient::ClearFaults() {
     return Expect({"clear-faults"}) != 0;
 }

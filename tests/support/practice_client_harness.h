@@ -70,6 +70,9 @@ class PracticeClient {
     bool NeverOpen(const std::string& action);
     bool DelayOpen(const std::string& action, std::chrono::milliseconds delay);
     bool KeepInputAfterEnter(bool keep = true);
+    // Every `every`-th press of the kind ("enter", "send-icon", "check-box") is taken and
+    // handled for `busy` before the client acts, answering nothing meanwhile.
+    bool SlowPress(const std::string& kind, std::chrono::milliseconds busy, unsigned every = 1);
     bool ClearFaults();
 
     // --- transcript: the records written since the last Reset (all when none).

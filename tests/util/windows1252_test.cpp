@@ -37,18 +37,49 @@ TEST(Windows1252Utf8, KnownCharacters) {
     EXPECT_EQ(Utf8ToWindows1252("caf\u00E9 \u20AC").value(), "caf\xE9 \x80");
 }
 
-TEST(Windows1252Utf8, RefusesWhatTheCodePageCannotHold) {
+TEST(Windows1252Utf8, RefusesWhatTheCodePageCannotHoldAndWhatIsNotUtf8) {
+    using enum Utf8Refusal;
     struct Case {
         std::string text;
         std::size_t offset;
+        Utf8Refusal why;
     };
-    const Case cases[] = {{"ok \u4E2D", 3}, {"\xFF", 0}, {"ab\xC3", 2}, {"\xC3(", 0},
-                          {"x\U0001F600", 1}};
+    const Case cases[] = {
+        {"ok \u4E2D", 3, kNotInWindows1252},
+        {"x\U0001F600", 1, kNotInWindows1252},
+        {"\xFF", 0, kNotUtf8},
+        {"ab\xC3", 2, kNotUtf8},
+        {"\xC3(", 0, kNotUtf8},
+        // Overlong forms: a zero byte and '<' under longer disguises.
+        {"a\xC0\x80" "b", 1, kNotUtf8},
+        {"\xC0\xBC", 0, kNotUtf8},
+        {"\xC1\x81", 0, kNotUtf8},
+        {"<b\xE0\x80\xBC", 2, kNotUtf8},
+        {"\xF0\x80\x80\xBC", 0, kNotUtf8},
+        {"\xE0\x82\xAC", 0, kNotUtf8},  // the euro sign's byte, overlong
+        // Surrogates, alone or as a pair, and beyond U+10FFFF.
+        {"\xED\xA0\x80", 0, kNotUtf8},
+        {"z\xED\xBF\xBF", 1, kNotUtf8},
+        {"\xED\xA0\xBD\xED\xB8\x80", 0, kNotUtf8},
+        {"\xF4\x90\x80\x80", 0, kNotUtf8},
+    };
     for (const auto& c : cases) {
         std::size_t offset = 999;
-        EXPECT_FALSE(Utf8ToWindows1252(c.text, &offset).has_value()) << c.text;
+        Utf8Refusal why{};
+        EXPECT_FALSE(Utf8ToWindows1252(c.text, &offset, &why).has_value()) << c.text;
         EXPECT_EQ(offset, c.offset) << c.text;
+        EXPECT_EQ(why, c.why) << c.text;
     }
+    // The shortest forms at each length's edge still convert.
+    EXPECT_EQ(Utf8ToWindows1252("\x7F\xC2\xA0\xE2\x82\xAC").value(), "\x7F\xA0\x80");
+}
+
+TEST(Windows1252Utf8, RefusalsAreDescribedInOneLine) {
+    EXPECT_EQ(DescribeUtf8Refusal("ab\xC0\xBC", 2, Utf8Refusal::kNotUtf8),
+              "the input is not valid UTF-8 at byte 3 (counting from 1)");
+    EXPECT_EQ(DescribeUtf8Refusal("x \xE2\x86\x92 y", 2, Utf8Refusal::kNotInWindows1252),
+              "the character \"\xE2\x86\x92\" at byte 3 cannot be written in Windows-1252, "
+              "the chat client's code page");
 }
 
 }  // namespace

@@ -68,6 +68,53 @@ void ClientReport::MailRows(const std::vector<NumberedMailRow>& rows) {
     object_->value["rows"] = std::move(array);
 }
 
+namespace {
+
+// A text on one plain line, its line ends and tabs written out.
+std::string OnOneLine(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+            case '\r': out += "\\r"; break;
+            case '\n': out += "\\n"; break;
+            case '\t': out += "\\t"; break;
+            default: out.push_back(c);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+void ClientReport::Windows(const std::vector<ReportedWindow>& windows) {
+    nlohmann::ordered_json array = nlohmann::ordered_json::array();
+    for (const ReportedWindow& window : windows) {
+        nlohmann::ordered_json recognised = nlohmann::ordered_json::array();
+        for (const std::string& what : window.recognised) recognised.push_back(Utf8(what));
+        array.push_back({{"depth", window.depth},
+                         {"class", Utf8(window.class_name)},
+                         {"caption", Utf8(window.caption)},
+                         {"text", window.text ? nlohmann::ordered_json(Utf8(*window.text))
+                                              : nlohmann::ordered_json(nullptr)},
+                         {"recognised", std::move(recognised)}});
+        std::string line(static_cast<std::size_t>(2 * window.depth), ' ');
+        line += window.class_name + " \"" + OnOneLine(window.caption) + "\"";
+        if (!window.text) {
+            line += " (text: no answer)";
+        } else if (*window.text != window.caption) {
+            line += " text \"" + OnOneLine(*window.text) + "\"";
+        }
+        if (!window.recognised.empty()) {
+            line += "  <- ";
+            for (std::size_t i = 0; i < window.recognised.size(); ++i) {
+                line += (i == 0 ? "" : "; ") + window.recognised[i];
+            }
+        }
+        PlainLine(line);
+    }
+    object_->value["windows"] = std::move(array);
+}
+
 void ClientReport::JsonText(std::string_view key, std::string_view text) {
     object_->value[std::string(key)] = Utf8(text);
 }

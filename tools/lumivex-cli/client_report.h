@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,15 @@
 #include "client/mailbox/mail_row.h"
 
 namespace lumivex::cli {
+
+// A window of the client as `client tree` prints it (texts in Windows-1252).
+struct ReportedWindow {
+    int depth = 0;
+    std::string class_name;
+    std::string caption;
+    std::optional<std::string> text;  // nullopt: the client did not answer
+    std::vector<std::string> recognised;
+};
 
 // A mail of a client mail list with its row number (from 0).
 struct NumberedMailRow {
@@ -39,6 +49,12 @@ class ClientReport {
     // Mail rows: a JSON array "rows" of {"row", "sender", "subject"}; plain, one a line,
     // row, sender and subject separated by TAB.
     void MailRows(const std::vector<NumberedMailRow>& rows);
+    // Windows: a JSON array "windows" of {"depth", "class", "caption", "text" (null when
+    // not answered), "recognised" [...]}; plain, one a line, indented two spaces a level:
+    // the class, the caption in double quotes, the control text when it differs from the
+    // caption, and "<- " with what Lumivex recognises in it. Line ends and tabs in the
+    // texts are shown as \r, \n and \t.
+    void Windows(const std::vector<ReportedWindow>& windows);
     // Fields only the JSON has (plain output shows them in no line of its own).
     void JsonText(std::string_view key, std::string_view text);
     void JsonNumber(std::string_view key, long long number);

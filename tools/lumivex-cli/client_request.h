@@ -51,6 +51,7 @@ enum class ClientAction {
     kAccountName,        // account name
     kAccountMaster,      // account master
     kTransferStatus,     // transfer status
+    kClientTree,         // client tree
 };
 
 // Which of the client's mail lists a mailbox command works on: a page of the mailbox

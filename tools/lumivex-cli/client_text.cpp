@@ -29,7 +29,7 @@ std::optional<std::string> ReadAll(const std::string& path, std::string& error) 
         content.append(block, got);
     }
     if (std::ferror(file)) {
-        error = "cannot read " + path;
+        error = "reading " + path + " failed part way; nothing was sent";
         return std::nullopt;
     }
     return content;
@@ -52,6 +52,10 @@ std::optional<std::string> ClientTextOfFile(const std::string& path, Encoding en
                                             std::string& error) {
     const auto content = ReadAll(path, error);
     if (!content) return std::nullopt;
+    if (StartsWithUtf16Mark(*content)) {
+        error = path + ": " + kUtf16InputError;
+        return std::nullopt;
+    }
     const auto converted = FromTerminal(WithoutLastLineEnd(*content), encoding, error);
     if (!converted) {
         error = path + ": " + error;

@@ -23,6 +23,7 @@
 #include "terminal_text.h"
 #include "text/text_operations.h"
 #ifdef _WIN32
+#include "chat_line_status.h"
 #include "fade/library/win32/fade_deliveries.h"
 #endif
 
@@ -57,12 +58,19 @@ int PrintMarkup(const Options& options, const LineBuilder& build) {
     std::size_t line_number = 0;
     PrintedLine printed;
     std::optional<std::string> converted;
+    bool over_budget = false;  // a line that did not fit: the run failed, the input was fine
     auto transform = [&](std::string_view line, std::string& out) {
         ++line_number;
-        // ASCII reads the same in both encodings: only other text is converted.
+        if (line_number == 1 && !options.text && StartsWithUtf16Mark(line)) {
+            error = kUtf16InputError;
+            return false;
+        }
+        // ASCII without a zero byte reads the same in both encodings and is taken as it
+        // is; other text is converted (or refused, a zero byte always).
         std::string_view text = line;
-        const bool ascii_line = AsciiPrefixLength(line) == line.size();
-        if (encoding != Encoding::kWindows1252 && !ascii_line) {
+        const bool ascii_line = AsciiPrefixLength(line) == line.size() &&
+                                line.find('\0') == std::string_view::npos;
+        if (!ascii_line) {
             converted = FromTerminal(line, encoding, error);
             if (!converted) {
                 if (!options.text) error = "line " + std::to_string(line_number) + ": " + error;
@@ -76,6 +84,7 @@ int PrintMarkup(const Options& options, const LineBuilder& build) {
         };
         if (!printed.fits) {
             error = where() + "the line does not fit the budget even in one colour; nothing written";
+            over_budget = true;
             return false;
         }
         if (!printed.note.empty()) Complain(where() + printed.note);
@@ -101,18 +110,37 @@ int PrintMarkup(const Options& options, const LineBuilder& build) {
         return true;
     };
 
-    bool ok;
+    StreamEnd end = StreamEnd::kDone;
     if (options.text) {
         std::string out;
-        ok = transform(*options.text, out);
-        out.push_back('\n');
-        if (ok) ok = std::fwrite(out.data(), 1, out.size(), stdout) == out.size();
+        if (!transform(*options.text, out)) {
+            end = StreamEnd::kRefused;
+        } else {
+            out.push_back('\n');
+            if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size()) {
+                end = StreamEnd::kWriteFailed;
+            }
+        }
     } else {
-        ok = TransformLines(stdin, stdout, transform);
+        end = TransformLines(stdin, stdout, transform);
     }
-    if (preview && !preview->Finish() && error.empty()) error = "cannot write the HTML preview";
-    if (!ok || !error.empty()) {
-        Complain(error.empty() ? "cannot write the output" : error);
+    const bool preview_written = !preview || preview->Finish();
+    switch (end) {
+        case StreamEnd::kRefused:  // a clear message, and the lines after it unread
+            Complain(error);
+            return over_budget ? kFailed : kBadUsage;  // bad input is bad usage
+        case StreamEnd::kReadFailed:
+            Complain("reading standard input failed after " + std::to_string(line_number) +
+                     " line(s); what came after was not read");
+            return kBadUsage;
+        case StreamEnd::kWriteFailed:
+            Complain("cannot write the output");
+            return kFailed;
+        case StreamEnd::kDone:
+            break;
+    }
+    if (!preview_written) {
+        Complain("cannot write the HTML preview");
         return kFailed;
     }
     return kDone;
@@ -181,8 +209,8 @@ int RunSend(const Options& options) {
     std::string error;
     const auto text = FromTerminal(*options.text, options.encoding.value_or(DefaultEncoding()), error);
     if (!text) {
-        Complain(error);
-        return kFailed;
+        Complain(error);  // nothing is sent
+        return kBadUsage;
     }
     if (options.fade == FadeKind::kWavyText) {
         WavyText(*text);  // posts its fixed line; the wave itself is printed
@@ -194,14 +222,27 @@ int RunSend(const Options& options) {
         Complain("this fade builds its line but does not send it (fade prints it)");
         return kFailed;
     }
-    const Waited<bool> sent = DeliverLine(line, options.limit);
-    if (sent.timed_out()) {
-        Complain("the client did not take the line in time; it was not sent");
-        return kTimedOut;
+    std::string unrestored;
+    const Waited<ChatLineOutcome> sent = DeliverLine(line, options.limit, &unrestored);
+    if (!unrestored.empty()) {
+        std::string shown;
+        AppendForTerminal(unrestored, options.encoding.value_or(DefaultEncoding()), shown);
+        Complain("what was typed in the room's input box could not be put back (the client "
+                 "did not answer); it was: " + shown);
     }
-    if (!sent.value) {
-        Complain("no chat room is open in the client (is the client running?)");
-        return kNotThere;
+    const ChatLineStatus status = StatusOfChatLine(
+        sent.value, static_cast<double>(options.limit.duration.count()) / 1000.0);
+    if (status.status != kDone) {
+        Complain(status.message);
+        return status.status;
+    }
+    if (sent.timed_out()) {
+        // Enter was answered, yet the line stayed in the box: whether the client said it
+        // cannot be told from here, and a second send could say it twice.
+        Complain("the client answered Enter but still held the line in its input box at the "
+                 "limit; it may or may not have been said (what you had typed there was put "
+                 "back)");
+        return kUnknown;
     }
     return kDone;
 #else
@@ -241,7 +282,7 @@ int RunText(const Options& options) {
         const auto converted = FromTerminal(given[i], encoding, error);
         if (!converted) {
             Complain(error);
-            return kFailed;
+            return kBadUsage;
         }
         arguments.push_back(*converted);
     }

@@ -9,6 +9,7 @@ enum ExitStatus : int {
     kBadUsage = 2,  // the command line was wrong: nothing was done
     kNotThere = 3,  // the client, or the window, row or member the command needs, is not there
     kTimedOut = 4,  // a wait on the client ran out (--timeout); stderr says what was done
+    kUnknown = 5,   // the client took a press and never answered: it may have happened
 };
 
 // The statuses as the help and the README list them.
@@ -19,6 +20,9 @@ inline constexpr const char* kExitStatusHelp =
     "  2  bad usage: unknown command or option, missing or malformed argument; nothing done\n"
     "  3  not there: no client running, or the window, row or member the command needs\n"
     "     is not open or does not exist\n"
-    "  4  timed out: a wait on the client ran out (--timeout); stderr says what was done\n";
+    "  4  timed out: a wait on the client ran out (--timeout); stderr says what was done\n"
+    "  5  unknown: it may have happened: the client took the line, click or mail and did\n"
+    "     not answer within --timeout; a script should not simply retry on 5 (that could\n"
+    "     say a line or send a mail twice): look at the client first\n";
 
 }  // namespace lumivex::cli

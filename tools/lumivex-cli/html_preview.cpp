@@ -1,5 +1,7 @@
 #include "html_preview.h"
 
+#include <cctype>
+
 #include "fade/writers/dialect.h"
 #include "markup_looks.h"
 #include "util/windows1252.h"
@@ -7,10 +9,20 @@
 namespace lumivex::cli {
 namespace {
 
+bool IsSixHexDigits(std::string_view color) {
+    if (color.size() != 6) return false;
+    for (const char c : color) {
+        if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+    }
+    return true;
+}
+
 std::string StyleOf(const MarkupLook& look) {
     std::string style;
-    if (!look.color.empty()) style += "color:#" + look.color + ";";
-    if (!look.face.empty()) style += "font-family:'" + look.face + "';";
+    // Values from the markup go in only in a form that cannot leave their place: a colour
+    // as exactly six hex digits (anything else is left out), a face as a CSS string.
+    if (IsSixHexDigits(look.color)) style += "color:#" + look.color + ";";
+    if (!look.face.empty()) style += "font-family:'" + CssStringText(look.face) + "';";
     if (look.bold) style += "font-weight:bold;";
     if (look.italic) style += "font-style:italic;";
     if (look.underline || look.strike) {
@@ -36,10 +48,35 @@ void AppendEscaped(std::string& out, char c) {
 
 }  // namespace
 
+std::string CssStringText(std::string_view value) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : value) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) || byte == ' ' || byte == '-' || byte == '_' || byte == '.' ||
+            byte == ',' || byte >= 0x80) {
+            out.push_back(c);
+        } else if (byte == 0) {
+            out += "\\FFFD ";  // CSS has no zero character
+        } else {
+            // A CSS escape: the code point in hex, ended by a space.
+            out.push_back('\\');
+            if (byte >= 0x10) out.push_back(kHex[byte >> 4]);
+            out.push_back(kHex[byte & 0x0F]);
+            out.push_back(' ');
+        }
+    }
+    return out;
+}
+
 std::string MarkupToHtml(std::string_view markup) {
     std::string out;
     for (const LookRun& run : ReadMarkupLooks(markup)) {
-        out += "<span style=\"" + StyleOf(run.look) + "\">";
+        // The style is escaped as every attribute value is (its face's high bytes become
+        // UTF-8 there too).
+        out += "<span style=\"";
+        for (const char c : StyleOf(run.look)) AppendEscaped(out, c);
+        out += "\">";
         for (const char c : run.text) AppendEscaped(out, c);
         out += "</span>";
     }

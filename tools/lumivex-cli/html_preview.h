@@ -12,6 +12,12 @@ namespace lumivex::cli {
 // raise. Tags the chat client does not draw are dropped, as the client drops them.
 std::string MarkupToHtml(std::string_view markup);
 
+// A value for a quoted CSS string in a style attribute: letters, digits, space, "-", "_",
+// ".", "," and the bytes above ASCII stay; every other character becomes a CSS escape
+// ("'" is "\27 "), so a font face from the markup can end neither the string, nor the
+// declaration, nor the attribute.
+std::string CssStringText(std::string_view value);
+
 // A standalone HTML page written line by line, so any number of lines can be previewed.
 class HtmlPreviewFile {
 public:

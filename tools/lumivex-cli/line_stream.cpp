@@ -7,7 +7,7 @@ namespace {
 constexpr std::size_t kBlockBytes = 64 << 10;
 }
 
-bool TransformLines(std::FILE* in, std::FILE* out, const LineTransform& transform) {
+StreamEnd TransformLines(std::FILE* in, std::FILE* out, const LineTransform& transform) {
     std::vector<char> block(kBlockBytes);
     std::string carry;  // the start of a line that a block boundary cut
     std::string output;
@@ -46,19 +46,24 @@ bool TransformLines(std::FILE* in, std::FILE* out, const LineTransform& transfor
             }
             if (!emitted) {
                 flush();
-                return false;
+                return ok ? StreamEnd::kRefused : StreamEnd::kWriteFailed;
             }
             start = nl + 1;
         }
         carry.append(data.substr(start));
     }
+    // A read that failed is not an end: the half line read last is not the last line.
+    if (std::ferror(in)) {
+        flush();
+        return StreamEnd::kReadFailed;
+    }
     if (!carry.empty() && !emit(carry)) {
         flush();
-        return false;
+        return ok ? StreamEnd::kRefused : StreamEnd::kWriteFailed;
     }
     flush();
     if (std::fflush(out) != 0) ok = false;
-    return ok;
+    return ok ? StreamEnd::kDone : StreamEnd::kWriteFailed;
 }
 
 }  // namespace lumivex::cli

@@ -19,11 +19,11 @@ class PreviewMailList final : public SweptMailList {
     int CurrentCount() override { return static_cast<int>(remaining_.size()); }
     std::string Sender(int row) override { return Within(row) ? At(row).mail.sender : ""; }
     std::string Subject(int row) override { return Within(row) ? At(row).mail.subject : ""; }
-    bool PressDelete(int row) override {
-        if (!Within(row)) return true;  // as a press on no row: the list stays as it is
+    PressOutcome PressDelete(int row) override {
+        if (!Within(row)) return PressOutcome::kDone;  // as a press on no row: nothing goes
         deleted_.push_back(At(row));
         remaining_.erase(remaining_.begin() + row);
-        return true;
+        return PressOutcome::kDone;
     }
     void Pump() override {}
 

@@ -77,24 +77,25 @@ std::optional<std::size_t> FirstInvalidUtf8Byte(std::string_view text) {
 
 std::optional<std::string> FromTerminal(std::string_view text, Encoding encoding,
                                         std::string& error) {
+    // A zero byte would cut the line short in the client's text box (and mean nothing in
+    // markup): most likely the text is UTF-16.
+    if (const std::size_t zero = text.find('\0'); zero != std::string_view::npos) {
+        error = "the input holds a zero byte at byte " + std::to_string(zero + 1) +
+                " (counting from 1); is it UTF-16? Save it as UTF-8 or ANSI and try again";
+        return std::nullopt;
+    }
     if (encoding == Encoding::kWindows1252 || AsciiPrefixLength(text) == text.size()) {
         return std::string(text);  // ASCII reads the same in both
     }
-    if (const auto invalid = FirstInvalidUtf8Byte(text)) {
-        error = "the input is not valid UTF-8 at byte " + std::to_string(*invalid + 1) +
-                " (counting from 1)";
-        return std::nullopt;
-    }
     std::size_t offset = 0;
-    auto converted = Utf8ToWindows1252(text, &offset);
-    if (!converted) {
-        std::size_t end = offset + 1;
-        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
-        error = "the character \"" + std::string(text.substr(offset, end - offset)) +
-                "\" at byte " + std::to_string(offset + 1) +
-                " cannot be written in Windows-1252, the chat client's code page";
-    }
+    Utf8Refusal why = Utf8Refusal::kNotUtf8;
+    auto converted = Utf8ToWindows1252(text, &offset, &why);
+    if (!converted) error = DescribeUtf8Refusal(text, offset, why);
     return converted;
+}
+
+bool StartsWithUtf16Mark(std::string_view text) {
+    return text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF");
 }
 
 void AppendForTerminal(std::string_view text, Encoding encoding, std::string& out) {

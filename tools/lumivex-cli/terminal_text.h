@@ -13,10 +13,18 @@ namespace lumivex::cli {
 Encoding DefaultEncoding();
 
 // Terminal text to the system's Windows-1252 text. On failure returns nullopt and a
-// one-line message: either that the text is not valid UTF-8 at a byte (counted from 1),
-// or which character Windows-1252 cannot hold.
+// one-line message: that the text holds a zero byte, that it is not valid UTF-8 at a byte
+// (counted from 1; overlong forms and surrogates are not), or which character
+// Windows-1252 cannot hold.
 std::optional<std::string> FromTerminal(std::string_view text, Encoding encoding,
                                         std::string& error);
+
+// Whether an input starts with a UTF-16 byte-order mark (FF FE or FE FF), as text saved
+// as "Unicode" by Notepad does; such input is refused with kUtf16InputError.
+bool StartsWithUtf16Mark(std::string_view text);
+inline constexpr const char* kUtf16InputError =
+    "the input is UTF-16 (it starts with a UTF-16 byte-order mark); save it as UTF-8 or ANSI "
+    "and try again";
 
 // Appends Windows-1252 text in the terminal's encoding.
 void AppendForTerminal(std::string_view text, Encoding encoding, std::string& out);

@@ -51,6 +51,7 @@ bool ChatRoom::SetPeople(const std::vector<std::string>& names) {
 }
 
 void ChatRoom::SendLine(const std::string& line) {
+    desktop().HandleSlowly("enter");
     const std::string sender = desktop().screen_name();
     AppendChatLine(conversation_, sender, line);
     desktop().transcript().Write("chat", {{"room", Caption()}, {"sender", sender}, {"text", line}});

@@ -118,6 +118,15 @@ std::intptr_t RunCommand(Desktop& desktop, ControlChannel& control, const Comman
         faults.set_text_hang_ms = *milliseconds;
         return 1;
     }
+    if (name == "slow-press" && (arguments == 2 || arguments == 3) &&
+        IsSlowPressKind(command[1])) {
+        const auto milliseconds = ParseUnsigned(command[2]);
+        const auto every = arguments == 3 ? ParseUnsigned(command[3]) : std::optional<unsigned>(1);
+        if (!milliseconds || !every || *every == 0)
+            return 0;
+        faults.slow_presses[command[1]] = {*milliseconds, *every, 0};
+        return 1;
+    }
     if (name == "clear-faults" && arguments == 0) {
         faults.Clear();
         return 1;

@@ -254,6 +254,12 @@ void Desktop::OpenMemberWindow(const std::string& member) {
     });
 }
 
+void Desktop::HandleSlowly(const std::string& kind) {
+    const unsigned busy_ms = faults_.TakeSlowPress(kind);
+    if (busy_ms != 0)
+        ::Sleep(busy_ms);  // busy in this press: the whole user-interface thread waits
+}
+
 void Desktop::SetIgnored(const std::string& member, bool ignored) {
     faults_.indeterminate_members.erase(member);  // the click has decided
     if (ignored) {

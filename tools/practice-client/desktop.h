@@ -92,6 +92,9 @@ class Desktop {
     // Used by the document windows.
     void OpenMemberWindow(const std::string& member);
     void SetIgnored(const std::string& member, bool ignored);
+    // A press of the kind ("enter", "send-icon", "check-box") arrived: when the faults make
+    // it slow, the client stays busy in it this long (answering nothing) before acting.
+    void HandleSlowly(const std::string& kind);
     void Forget(DocumentWindow* window);
     Transcript& transcript() { return transcript_; }
     Faults& faults() { return faults_; }

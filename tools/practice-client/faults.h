@@ -14,6 +14,12 @@ inline bool IsKnownAction(std::string_view action) {
            action == "forward-mail" || action == "im-window" || action == "popup-menu";
 }
 
+// The presses a fault can make slow.
+inline bool IsSlowPressKind(std::string_view kind) {
+    return kind == "enter" || kind == "send-icon" || kind == "check-box" || kind == "delete-icon" ||
+           kind == "mail-icon";
+}
+
 // The actions whose windows can show before all their controls are made.
 inline bool IsBuiltLateAction(std::string_view action) {
     return action == "preferences" || action == "mail-preferences";
@@ -37,6 +43,19 @@ struct Faults {
     // After a send, the "Send Instant Message" window stays, captioned "Instant Message
     // To: NAME", instead of closing.
     bool recaption_sent_instant_message = false;
+    // Presses the client takes and then handles for a while before doing what was asked,
+    // as a busy client does, by kind: "enter" (Enter in a chat room's input box or its
+    // send icon), "send-icon" (the send icon of a mail composer or an instant-message
+    // window), "check-box" (a member window's check box), "delete-icon" (a mail list's
+    // delete icon, with a row selected), "mail-icon" (the preferences' mail icon). Every
+    // `every`-th press of the
+    // kind (counted from the first) is slow by `ms`.
+    struct SlowPress {
+        unsigned ms = 0;
+        unsigned every = 1;
+        unsigned seen = 0;
+    };
+    std::map<std::string, SlowPress> slow_presses;
     // Members whose window opens with its check box in the third, indeterminate state
     // (a three-state box); a click takes a member off.
     std::set<std::string> indeterminate_members;
@@ -45,6 +64,17 @@ struct Faults {
     unsigned BuildLateMs(const std::string& action) const {
         const auto late = build_late_ms.find(action);
         return late == build_late_ms.end() ? 0 : late->second;
+    }
+
+    // Counts a press of the kind; how long the client is to handle it before acting (0:
+    // at once).
+    unsigned TakeSlowPress(const std::string& kind) {
+        const auto slow = slow_presses.find(kind);
+        if (slow == slow_presses.end())
+            return 0;
+        SlowPress& press = slow->second;
+        ++press.seen;
+        return press.seen % press.every == 0 ? press.ms : 0;
     }
 
     void Clear() { *this = Faults{}; }

@@ -75,6 +75,7 @@ void InstantMessageWindow::AddMessage(const std::string& sender, const std::stri
 }
 
 void InstantMessageWindow::Send(const std::string& text) {
+    desktop().HandleSlowly("send-icon");
     desktop().transcript().Write("im_reply", {{"window", Caption()}, {"text", text}});
     AddMessage(desktop().screen_name(), text);
     answer_.Clear();

@@ -157,6 +157,7 @@ void MailDesk::Forward(OpenMailWindow& mail) {
 }
 
 void MailDesk::Send(MailComposerWindow& composer) {
+    desktop_.HandleSlowly("send-icon");
     const bool forward = composer.kind() == MailComposerWindow::Kind::kForward;
     if (send_answer_ == SendAnswer::kSend) {
         if (forward) {
@@ -189,6 +190,7 @@ void MailDesk::DeleteSelected(MailList& list, const std::string& list_name) {
     const int row = list.SelectedRow();
     if (row < 0)
         return;
+    desktop_.HandleSlowly("delete-icon");
     if (refused_deletes_ != 0) {
         if (refused_deletes_ > 0)
             --refused_deletes_;

@@ -21,6 +21,7 @@ bool MemberWindow::Build(int check) {
 bool MemberWindow::OnCommand(HWND control, WORD code) {
     if (control != check_box_ || code != BN_CLICKED)
         return false;
+    desktop().HandleSlowly("check-box");
     const bool ignored = ::SendMessageA(check_box_, BM_GETCHECK, 0, 0) == BST_CHECKED;
     desktop().SetIgnored(member_, ignored);
     return true;

@@ -55,6 +55,7 @@ bool PreferencesWindow::AddIcons() {
 bool PreferencesWindow::OnCommand(HWND control, WORD code) {
     if (control != mail_icon_ || code != BN_CLICKED)
         return false;
+    desktop().HandleSlowly("mail-icon");
     desktop().transcript().Write("mail_icon");
     services_.OpenMailPreferences();
     return true;

@@ -40,6 +40,7 @@ bool SendInstantMessageWindow::Build() {
 
 void SendInstantMessageWindow::Send() {
     Desktop& client = desktop();
+    client.HandleSlowly("send-icon");
     const std::string recipient = recipient_;
     client.transcript().Write("instant_message",
                               {{"to", recipient}, {"text", message_.CurrentLine()}});

@@ -91,13 +91,17 @@ Completion SetMailPreferences(WaitLimit limit) {
     }
 
     // Press the mail icon once a second until the dialog is there; the pass that finds
-    // it still rests its second.
+    // it still rests its second. A press is repeated only once the client has answered
+    // the one before (SettledClick): one it is still busy with is waited for, and the
+    // dialog it brings decides.
     WindowHandle dialog = nullptr;
+    const auto find_dialog = [] { return FindTopLevelWindowByCaption(kModalClass, "Mail Preferences"); };
     while (dialog == nullptr) {
         PumpMessages();
-        SentClick(preferences.mail_icon);
-        dialog = FindTopLevelWindowByCaption(kModalClass, "Mail Preferences");
-        if (dialog == nullptr && deadline.expired()) {
+        const PressOutcome pressed = SettledClick(preferences.mail_icon, RemainingLimit(deadline),
+                                                  [&] { return find_dialog() != nullptr; });
+        dialog = find_dialog();
+        if (dialog == nullptr && (deadline.expired() || pressed == PressOutcome::kUnknown)) {
             RequestClose(preferences.window);
             return Completion::kTimedOut;
         }
@@ -113,10 +117,12 @@ Completion SetMailPreferences(WaitLimit limit) {
     SetCheck(controls.boxes[0], 0);
     SetCheck(controls.boxes[1], static_cast<std::uintptr_t>(-1));  // all bits set, not 1
     SetCheck(controls.boxes[5], 0);
-    SentClick(controls.confirm_icon);
+    // The dialog gone after a late answer means the client took the new states.
+    const PressOutcome confirmed = SettledClick(controls.confirm_icon, RemainingLimit(deadline),
+                                                [dialog] { return !WindowExists(dialog); });
     PumpMessages();
     RequestClose(preferences.window);
-    return Completion::kCompleted;
+    return confirmed == PressOutcome::kUnknown ? Completion::kTimedOut : Completion::kCompleted;
 }
 
 }  // namespace lumivex

@@ -2,6 +2,9 @@
 #include <string>
 #include <string_view>
 
+#include "chatlink/client_press.h"
+#include "util/wait_limit.h"
+
 #include "platform/window_handle.h"
 
 namespace lumivex {
@@ -26,9 +29,11 @@ std::string ReadLastInstantMessage();
 std::string ReadInstantMessageSender();
 
 // Puts `text` into the answer box (replacing what it held), lets this program's windows
-// handle their pending messages, then presses the send icon (sent click). Nothing waits
-// for the client to send. False when no instant-message window is open, or the text or
-// the click did not reach it.
-bool ReplyToInstantMessage(std::string_view text);
+// handle their pending messages, then presses the send icon (sent click, SettledClick).
+// kDone when the client answered the click, or answered it late with the answer box no
+// longer holding `text` (it went); kNotDone when no instant-message window is open, the
+// text or the click did not reach it, or after a late answer the box still holds `text`;
+// kUnknown when the client took the click and did not answer within `limit`.
+PressOutcome ReplyToInstantMessage(std::string_view text, WaitLimit limit = {});
 
 }  // namespace lumivex

@@ -9,6 +9,7 @@
 #include "client/mail/error_window.h"
 #include "client/mail/open_mail.h"
 #include "platform/message_pump.h"
+#include "platform/window_lookup.h"
 #include "platform/window_messages.h"
 #include "util/window_text.h"
 
@@ -71,8 +72,15 @@ Waited<ForwardEnd> ForwardOpenMail(std::string_view recipients, std::string_view
         PumpMessages();
         error_window = LocateErrorWindow();
         current = LocateMailSendNow();
-        if (current != nullptr)
-            SentClick(NthChild(current, kIconClass, kForwardComposerSendIcon));
+        if (current != nullptr) {
+            // Judged by the composer when the client answers late: gone means sent.
+            const PressOutcome pressed =
+                SettledClick(NthChild(current, kIconClass, kForwardComposerSendIcon),
+                             RemainingLimit(deadline),
+                             [current] { return !WindowExists(current); });
+            if (pressed == PressOutcome::kUnknown)
+                return {ForwardEnd::kMaybeSent, Completion::kTimedOut};
+        }
         wait(1);
     }
     if (current == nullptr) {

@@ -6,20 +6,23 @@
 #include "client/shared/shared_steps.h"
 #include "client/menus/toolbar_menu.h"
 #include "platform/message_pump.h"
+#include "platform/window_lookup.h"
 #include "platform/window_messages.h"
 
 namespace lumivex {
 
-Waited<bool> SendNewMail(std::string_view recipients, std::string_view subject,
-                         std::string_view text, WaitLimit limit) {
+Waited<PressOutcome> SendNewMail(std::string_view recipients, std::string_view subject,
+                                 std::string_view text, WaitLimit limit) {
     return SendNewMail(recipients, subject, text, WaitSeconds, limit);
 }
 
-Waited<bool> SendNewMail(std::string_view recipients, std::string_view subject,
-                         std::string_view text, const SecondsWait& wait, WaitLimit limit) {
+Waited<PressOutcome> SendNewMail(std::string_view recipients, std::string_view subject,
+                                 std::string_view text, const SecondsWait& wait,
+                                 WaitLimit limit) {
+    const Deadline deadline(limit);
     // Toolbar icon 2 opens the Write Mail window directly: no menu, the pointer stays.
     if (!PostedClick(ToolbarIcon(kWriteMailToolbarIcon)))
-        return {false, Completion::kTimedOut};
+        return {PressOutcome::kNotDone, Completion::kTimedOut};
     PumpMessages();
 
     ComposerControls composer;
@@ -30,7 +33,7 @@ Waited<bool> SendNewMail(std::string_view recipients, std::string_view subject,
         },
         limit);
     if (opened == Completion::kTimedOut)
-        return {false, Completion::kTimedOut};
+        return {PressOutcome::kNotDone, Completion::kTimedOut};
 
     bool reached = static_cast<bool>(SendSetText(composer.recipients, recipients));
     PumpMessages();
@@ -40,8 +43,13 @@ Waited<bool> SendNewMail(std::string_view recipients, std::string_view subject,
     PumpMessages();
 
     wait(0);
-    reached = SentClick(composer.fourteenth_icon) && reached;
-    return {reached, Completion::kCompleted};
+    if (!reached)
+        return {PressOutcome::kNotDone, Completion::kCompleted};  // no half-written mail goes
+    // A client busy with the click past the send bound: the composer gone means it sent.
+    const WindowHandle window = composer.window;
+    const PressOutcome sent = SettledClick(composer.fourteenth_icon, RemainingLimit(deadline),
+                                           [window] { return !WindowExists(window); });
+    return {sent, Completion::kCompleted};
 }
 
 }  // namespace lumivex

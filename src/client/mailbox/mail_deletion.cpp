@@ -11,13 +11,17 @@
 namespace lumivex {
 namespace {
 
-bool DeleteRow(WindowHandle list, WindowHandle delete_icon, int row) {
+PressOutcome DeleteRow(WindowHandle list, WindowHandle delete_icon, int row, WaitLimit limit) {
     const int count = MailListCount(list);
     if (row < 0 || row >= count)
-        return false;
+        return PressOutcome::kNotDone;
     SendToWindow(list, Message::kListSetCurSel, static_cast<uintptr_t>(row));
-    SentClick(delete_icon);
-    return MailListCount(list) < count;
+    // Answered in time or late, the list's length tells whether the row went.
+    const auto shorter = [list, count] { return MailListCount(list) < count; };
+    const PressOutcome clicked = SettledClick(delete_icon, limit, shorter);
+    if (clicked != PressOutcome::kDone)
+        return clicked;
+    return shorter() ? PressOutcome::kDone : PressOutcome::kNotDone;
 }
 
 }  // namespace
@@ -30,15 +34,15 @@ WindowHandle SavedMailDeleteIcon(WindowHandle saved_mail) {
     return saved_mail ? NthChild(saved_mail, kIconClass, kSavedMailDeleteIcon) : nullptr;
 }
 
-bool DeleteMail(int row) {
+PressOutcome DeleteMail(int row, WaitLimit limit) {
     const WindowHandle mailbox = LocateMailbox();
     if (mailbox == nullptr)
-        return false;
-    return DeleteRow(MailboxList(kFirstMailboxPage), MailboxDeleteIcon(mailbox), row);
+        return PressOutcome::kNotDone;
+    return DeleteRow(MailboxList(kFirstMailboxPage), MailboxDeleteIcon(mailbox), row, limit);
 }
 
-bool DeleteSavedMail(int row) {
-    return DeleteRow(SavedMailList(), SavedMailDeleteIcon(LocateSavedMail()), row);
+PressOutcome DeleteSavedMail(int row, WaitLimit limit) {
+    return DeleteRow(SavedMailList(), SavedMailDeleteIcon(LocateSavedMail()), row, limit);
 }
 
 }  // namespace lumivex

@@ -15,8 +15,11 @@ class Deleter {
 
     // Deletes `row`; false when the sweep has to stop (the report says why).
     bool Delete(int row, int count_before) {
-        if (!list_.PressDelete(row))
-            return Stop(SweepStop::kClientGone, row);
+        switch (list_.PressDelete(row)) {
+            case PressOutcome::kNotDone: return Stop(SweepStop::kClientGone, row);
+            case PressOutcome::kUnknown: return Stop(SweepStop::kUnanswered, row);
+            case PressOutcome::kDone: break;
+        }
         if (list_.CurrentCount() < count_before) {
             ++report_.value.deleted;
             refusals_ = 0;

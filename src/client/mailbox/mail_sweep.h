@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "chatlink/client_press.h"
 #include "util/wait_limit.h"
 
 namespace lumivex {
@@ -19,8 +20,10 @@ class SweptMailList {
     virtual std::string Sender(int row) = 0;
     virtual std::string Subject(int row) = 0;
     // Selects the row and presses the window's delete icon, handling this program's
-    // pending messages after each. False when a message did not reach the client.
-    virtual bool PressDelete(int row) = 0;
+    // pending messages after each. kDone: the client answered the press (in time or
+    // late); whether the row went, the count tells. kNotDone: a message did not reach the
+    // client. kUnknown: the client took the press and did not answer within the limit.
+    virtual PressOutcome PressDelete(int row) = 0;
     // Handles this program's pending window messages.
     virtual void Pump() = 0;
 };
@@ -34,6 +37,8 @@ enum class SweepStop {
     kNone,           // it ran to its end
     kDeleteRefused,  // the client kept the row through every attempt
     kClientGone,     // a press did not reach the client (window gone, client hung)
+    kUnanswered,     // the client took a press and had not answered at the limit: the
+                     // row it was for may still go; nothing was pressed after it
     kNoWindow,       // the mail window was not open: nothing was done
 };
 

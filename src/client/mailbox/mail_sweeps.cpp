@@ -22,19 +22,25 @@ using RowReader = std::string (*)(int row);
 // sweep; the rows are read with the list's own readers, which find the window again.
 class ClientMailList : public SweptMailList {
   public:
-    ClientMailList(WindowHandle list, WindowHandle delete_icon, RowReader sender, RowReader subject)
-        : list_(list), delete_icon_(delete_icon), sender_(sender), subject_(subject) {}
+    ClientMailList(WindowHandle list, WindowHandle delete_icon, RowReader sender, RowReader subject,
+                   const Deadline& deadline)
+        : list_(list), delete_icon_(delete_icon), sender_(sender), subject_(subject),
+          deadline_(deadline) {}
 
     int CurrentCount() override { return MailListCount(list_); }
     std::string Sender(int row) override { return sender_(row); }
     std::string Subject(int row) override { return subject_(row); }
-    bool PressDelete(int row) override {
+    PressOutcome PressDelete(int row) override {
         const bool selected = static_cast<bool>(
             SendToWindow(list_, Message::kListSetCurSel, static_cast<uintptr_t>(row)));
         PumpMessages();
-        const bool clicked = SentClick(delete_icon_);
+        if (!selected)
+            return PressOutcome::kNotDone;
+        // Answered late is answered: the sweep reads the count next, as after any press.
+        const PressOutcome clicked =
+            SettledClick(delete_icon_, RemainingLimit(deadline_), [] { return true; });
         PumpMessages();
-        return selected && clicked;
+        return clicked;
     }
     void Pump() override { PumpMessages(); }
 
@@ -43,6 +49,7 @@ class ClientMailList : public SweptMailList {
     WindowHandle delete_icon_;
     RowReader sender_;
     RowReader subject_;
+    const Deadline& deadline_;
 };
 
 // Puts a window's remembered caption back when the sweep ends, however it ends.
@@ -71,7 +78,7 @@ Waited<SweepReport> SweepMailboxBySender(std::string_view name, SenderSweep kind
     if (mailbox == nullptr)
         return NoWindow();
     ClientMailList list(MailboxList(kFirstMailboxPage), MailboxDeleteIcon(mailbox), ReadMailSender,
-                        ReadMailSubject);
+                        ReadMailSubject, deadline);
     const int count = list.CurrentCount();
     if (count == 0)
         return {};
@@ -107,7 +114,7 @@ Waited<SweepReport> DeleteDuplicateMail(WindowHandle progress_window, bool show_
     if (mailbox == nullptr)
         return NoWindow();
     ClientMailList list(MailboxList(kFirstMailboxPage), MailboxDeleteIcon(mailbox), ReadMailSender,
-                        ReadMailSubject);
+                        ReadMailSubject, deadline);
     const int count = list.CurrentCount();
     if (count == 0)
         return {};
@@ -122,7 +129,7 @@ Waited<SweepReport> DeleteDuplicateSavedMail(WindowHandle progress_window, bool 
     if (saved_mail == nullptr)
         return NoWindow();
     ClientMailList list(SavedMailList(), SavedMailDeleteIcon(saved_mail), ReadSavedMailSender,
-                        ReadSavedMailSubject);
+                        ReadSavedMailSubject, deadline);
     const int count = list.CurrentCount();
     if (count < 2)
         return {};

@@ -30,6 +30,18 @@ WindowHandle WaitForShownPopupMenu(WaitLimit limit) {
     }
 }
 
+// The same until the client has closed its pop-up menu and left the menu's loop (the
+// icon's thread tracks no menu); false at the limit.
+bool WaitForPopupMenuGone(WindowHandle icon, WaitLimit limit) {
+    const Deadline deadline(limit);
+    while (ShownPopupMenu() != nullptr || IsTrackingMenu(icon)) {
+        if (deadline.expired())
+            return false;
+        std::this_thread::sleep_for(std::min(kMenuWaitRest, deadline.remaining()));
+    }
+    return true;
+}
+
 // Puts the pointer back where it was when this object was made, however the caller ends.
 class PointerRestorer {
   public:
@@ -64,17 +76,21 @@ ScreenPoint PointerParkingPoint() {
 }
 
 Completion ChooseToolbarMenuEntry(int icon, const std::vector<VirtualKey>& keys, WaitLimit limit) {
+    const Deadline deadline(limit);
     const WindowHandle icon_window = ToolbarIcon(icon);
     const PointerRestorer restorer;
     MovePointerTo(PointerParkingPoint());
     if (!PostedClick(icon_window))
         return Completion::kTimedOut;  // no icon to click: no menu can ever show
-    const WindowHandle menu = WaitForShownPopupMenu(limit);
+    const WindowHandle menu = WaitForShownPopupMenu(RemainingLimit(deadline));
     if (menu == nullptr)
         return Completion::kTimedOut;
     for (const VirtualKey key : keys)
         PostedKeyPress(menu, key);
     PostedKeyPress(menu, VirtualKey::kReturn);
+    // The menu holds the pointer while it is shown (under Wine the pointer cannot be
+    // moved then): the pointer goes back once the client has closed it.
+    WaitForPopupMenuGone(icon_window, RemainingLimit(deadline));
     return Completion::kCompleted;
 }
 

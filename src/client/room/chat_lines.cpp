@@ -5,17 +5,19 @@
 
 namespace lumivex {
 
-bool SendChatLines(std::string_view text, const SecondsWait& wait) {
+ChatLineOutcome SendChatLines(std::string_view text, const SecondsWait& wait, WaitLimit limit) {
     if (LocateChatRoom() == nullptr)
-        return false;
+        return ChatLineOutcome::kNoRoom;
     for (const ChatLinesStep& step : PlanChatLines(text)) {
         if (step.kind == ChatLinesStep::Kind::kWait) {
             wait(step.seconds);
-        } else if (!SendChatLine(step.line)) {
-            return false;
+            continue;
         }
+        const ChatLineOutcome said = TrySendChatLine(step.line, limit);
+        if (said != ChatLineOutcome::kSent)
+            return said;
     }
-    return true;
+    return ChatLineOutcome::kSent;
 }
 
 }  // namespace lumivex

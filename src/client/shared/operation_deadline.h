@@ -5,12 +5,6 @@
 
 namespace lumivex {
 
-// An operation with several waits bounds them all by one deadline: each wait gets what
-// is left of the operation's limit.
-inline WaitLimit RemainingLimit(const Deadline& deadline) {
-    return WaitLimit{deadline.remaining()};
-}
-
 // Rests for `duration` while this program's windows stay responsive (pumping its
 // messages and sleeping in the message queue in between), cut short at the deadline.
 void PumpingRest(std::chrono::milliseconds duration, const Deadline& deadline);

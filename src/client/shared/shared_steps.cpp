@@ -51,6 +51,22 @@ bool SentClick(WindowHandle control) {
     return SendPair(control, Message::kLButtonDown, Message::kLButtonUp, 0);
 }
 
+PressOutcome SettledClick(WindowHandle control, WaitLimit limit, const PressLook& look) {
+    const PressUnderWay under_way;
+    const Deadline deadline(limit);
+    const SendResult down = SendToWindow(control, Message::kLButtonDown, 0, 0);
+    if (!down) {
+        if (!down.maybe_taken)
+            return PressOutcome::kNotDone;
+        // Only half a click so far: the button-up must not go while the client may still
+        // be busy with the button-down.
+        if (WaitForLaterAnswer(control, deadline.remaining()) != LaterAnswer::kAnswered)
+            return PressOutcome::kUnknown;
+    }
+    const SendResult up = SendToWindow(control, Message::kLButtonUp, 0, 0);
+    return SettlePress(up, control, RemainingLimit(deadline), look);
+}
+
 bool PostedKeyPress(WindowHandle window, VirtualKey key) {
     return PostPair(window, Message::kKeyDown, Message::kKeyUp, KeyCode(key));
 }

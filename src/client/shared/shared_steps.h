@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "chatlink/client_press.h"
 #include "platform/window_handle.h"
+#include "util/wait_limit.h"
 
 namespace lumivex {
 
@@ -39,6 +41,13 @@ bool PostedClick(WindowHandle control);  // WM_LBUTTONDOWN, WM_LBUTTONUP
 bool SentClick(WindowHandle control);
 bool PostedKeyPress(WindowHandle window, VirtualKey key);  // WM_KEYDOWN, WM_KEYUP
 bool SentKeyPress(WindowHandle window, VirtualKey key);
+
+// A sent click that makes the client do something (a send icon, a check box), judged as
+// SettlePress has it: answered, done; never reached the client, not done; still busy at
+// the send bound, a wait (within `limit`, pumping) for the client to answer again and then
+// `look` decides. A button-down the client is still busy with is waited for the same way
+// before the button-up goes. The click is never repeated.
+PressOutcome SettledClick(WindowHandle control, WaitLimit limit, const PressLook& look);
 
 // The first document window of the client whose caption is exactly `caption`.
 WindowHandle FindDocumentWindowByCaption(std::string_view caption);

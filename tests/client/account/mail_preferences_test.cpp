@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/window_messages.h"
 #include "support/practice_client_fixture.h"
 #include "support/wait_bounds.h"
 
@@ -82,6 +83,19 @@ TEST_F(MailPreferences, MailIconPressedOnceASecondUntilTheDialogShows) {
     ASSERT_TRUE(client().DelayOpen("mail-preferences", milliseconds(1500)));
     EXPECT_EQ(SetMailPreferences(), Completion::kCompleted);
     EXPECT_GE(client().Records("mail_icon").size(), 2u);
+    EXPECT_EQ(client().Records("mail_preferences").size(), 1u);
+}
+
+// A client busy with the mail icon past the send bound: the icon is pressed once, the
+// dialog it brings is worked once.
+TEST_F(MailPreferences, ABusyMailIconIsPressedOnce) {
+    const auto old_bound = SendBound();
+    SetSendBound(milliseconds(500));
+    ASSERT_TRUE(client().SlowPress("mail-icon", milliseconds(2500)));
+    EXPECT_EQ(SetMailPreferences(WaitLimit{std::chrono::seconds(30)}), Completion::kCompleted);
+    SetSendBound(old_bound);
+    EXPECT_EQ(client().Records("mail_icon").size(), 1u);
+    EXPECT_EQ(ChecksSet(), (std::vector<std::string>{"1:0", "2:-1", "6:0"}));
     EXPECT_EQ(client().Records("mail_preferences").size(), 1u);
 }
 

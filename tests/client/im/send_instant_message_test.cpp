@@ -6,6 +6,7 @@
 
 #include "client/shared/pumping_wait.h"
 #include "client/shared/shared_steps.h"
+#include "platform/window_messages.h"
 #include "support/practice_client_fixture.h"
 #include "support/wait_bounds.h"
 
@@ -42,6 +43,18 @@ class SendInstantMessageTest : public PracticeClientTest {
         return sent;
     }
 };
+
+// A client busy with the send icon past the send bound: the message goes once, and the
+// wait for the window to close carries on to its end.
+TEST_F(SendInstantMessageTest, ABusyClientSendsTheMessageOnce) {
+    const auto old_bound = SendBound();
+    SetSendBound(500ms);
+    ASSERT_TRUE(client().SlowPress("send-icon", 2000ms));
+    EXPECT_EQ(SendInstantMessage("Bob", "slow hello", WaitLimit{30000ms}), Completion::kCompleted);
+    SetSendBound(old_bound);
+    EXPECT_EQ(Sent(), std::vector<std::string>{"Bob:slow hello"});
+    EXPECT_TRUE(NoWindowLeft());
+}
 
 TEST_F(SendInstantMessageTest, TypesTheMessageAndPressesSend) {
     EXPECT_EQ(SendInstantMessage("Some Member", "hi \xE9<b>x</b>"), Completion::kCompleted);

@@ -12,6 +12,7 @@
 #include "client/mail/error_window.h"
 #include "platform/message_pump.h"
 #include "platform/window_lookup.h"
+#include "platform/window_messages.h"
 #include "support/practice_client_fixture.h"
 #include "support/wait_bounds.h"
 
@@ -126,6 +127,31 @@ TEST_F(ForwardingMail, BoundedWhenTheComposerNeverGoesOrNeverOpens) {
     EXPECT_TRUE(forwarded.timed_out());
     EXPECT_EQ(forwarded.value, ForwardEnd::kUnfinished);
     EXPECT_TRUE(waits.empty());
+}
+
+// A client busy with the press of send past the send bound: the mail is forwarded once,
+// the press never repeated while the client may still be sending; a press still
+// unanswered at the limit is "may still go", not unfinished.
+TEST_F(ForwardingMail, ABusyClientForwardsOnceAndIsNeverPressedTwice) {
+    const auto old_bound = SendBound();
+    SetSendBound(std::chrono::milliseconds(500));
+    ASSERT_TRUE(client().SlowPress("send-icon", std::chrono::milliseconds(2500)));
+    test_support::OpenReceivedMail(client(), "Bob", "Busy", "Hello");
+    auto forwarded = ForwardOpenMail("Ann", "once", false, NotingWait(), WaitLimit{std::chrono::seconds(30)});
+    EXPECT_EQ(forwarded.value, ForwardEnd::kSent);
+    EXPECT_EQ(client().Records("mail_forwarded").size(), 1u);  // one press reached the client
+
+    test_support::OpenReceivedMail(client(), "Bob", "Busier", "Hello");
+    ASSERT_TRUE(client().SlowPress("send-icon", std::chrono::milliseconds(4000)));
+    forwarded = ForwardOpenMail("Ann", "maybe", false, NotingWait(), WaitLimit{std::chrono::seconds(2)});
+    SetSendBound(old_bound);
+    EXPECT_EQ(forwarded.value, ForwardEnd::kMaybeSent);
+    EXPECT_TRUE(forwarded.timed_out());
+    ASSERT_TRUE(client().WaitForRecord(
+        [](const auto& r) { return r.event == "mail_forwarded" && r.Field("text") == "maybe"; },
+        std::chrono::seconds(30)));
+    EXPECT_EQ(client().Records("mail_forwarded").size(), 2u);
+    EXPECT_EQ(client().Records("mail_send_refused").size(), 0u);
 }
 
 TEST_F(ForwardingMail, NoOpenMailNothingDone) {

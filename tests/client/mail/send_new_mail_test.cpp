@@ -9,6 +9,7 @@
 #include "client/mailbox/mail_scenario.h"
 #include "client/shared/client_classes.h"
 #include "client/shared/shared_steps.h"
+#include "platform/window_messages.h"
 #include "support/practice_client_fixture.h"
 #include "support/wait_bounds.h"
 #include "util/window_text.h"
@@ -40,7 +41,7 @@ TEST_F(SendingNewMail, TheToolbarsWriteMailWindowIsFilledAndSent) {
     for (const auto& mail : mails) {
         const auto sent = SendNewMail(mail.recipients, mail.subject, mail.text, NotingWait());
         EXPECT_FALSE(sent.timed_out());
-        EXPECT_TRUE(sent.value);
+        EXPECT_EQ(sent.value, PressOutcome::kDone);
     }
     const auto records = client().Records("mail_sent");
     ASSERT_EQ(records.size(), 2u);
@@ -73,7 +74,7 @@ TEST_F(SendingNewMail, OnlyAComposerWithAFourteenthIconEndsTheWait) {
         const WindowHandle window = client().OpenWindow(kWriteMailCaption, children);
         const auto sent = SendNewMail("Bob", "Hi", "Hello", NotingWait(), kShortLimit);
         EXPECT_EQ(sent.timed_out(), icons == 11) << icons;
-        EXPECT_EQ(sent.value, icons == 14) << icons;
+        EXPECT_EQ(sent.value, icons == 14 ? PressOutcome::kDone : PressOutcome::kNotDone) << icons;
         EXPECT_EQ(ReadControlText(NthChild(window, "_AOL_Edit", 1)), icons == 14 ? "Bob" : "")
             << icons;
         client().CloseWindow(kWriteMailCaption);
@@ -86,8 +87,53 @@ TEST(SendingNewMailWithoutClient, NoToolbarNoWait) {
     const auto sent = SendNewMail(
         "Bob", "Hi", "Hello", [](int) {}, test_support::kLongLimit);
     EXPECT_TRUE(sent.timed_out());
-    EXPECT_FALSE(sent.value);
+    EXPECT_EQ(sent.value, PressOutcome::kNotDone);
     EXPECT_LT(stopwatch.Elapsed(), test_support::kAtOnce);
+}
+
+// A client busy with the send icon's click past the send bound: the mail goes once, and
+// a click still unanswered at the limit is unknown, never clicked again.
+class SendingNewMailToABusyClient : public SendingNewMail {
+  protected:
+    void SetUp() override {
+        SendingNewMail::SetUp();
+        old_bound_ = SendBound();
+        SetSendBound(std::chrono::milliseconds(500));
+        client().SignOn("Me");
+    }
+    void TearDown() override {
+        SetSendBound(old_bound_);
+        SendingNewMail::TearDown();
+    }
+    std::chrono::milliseconds old_bound_{};
+};
+
+TEST_F(SendingNewMailToABusyClient, TheMailGoesOnceAndIsDone) {
+    ASSERT_TRUE(client().SlowPress("send-icon", std::chrono::milliseconds(2000)));
+    const auto sent = SendNewMail("Bob", "slow", "once", NotingWait(), WaitLimit{std::chrono::seconds(30)});
+    EXPECT_EQ(sent.value, PressOutcome::kDone);
+    EXPECT_EQ(test_support::FieldOfRecords(client(), "mail_sent", "subject"),
+              std::vector<std::string>{"slow"});
+}
+
+TEST_F(SendingNewMailToABusyClient, AClickUnansweredAtTheLimitIsUnknownAndNotRepeated) {
+    ASSERT_TRUE(client().SlowPress("send-icon", std::chrono::milliseconds(4000)));
+    const auto sent = SendNewMail("Bob", "maybe", "once", NotingWait(), WaitLimit{std::chrono::seconds(2)});
+    EXPECT_EQ(sent.value, PressOutcome::kUnknown);
+    ASSERT_TRUE(client().WaitForRecord([](const auto& r) { return r.event == "mail_sent"; },
+                                       std::chrono::seconds(30)));
+    EXPECT_EQ(test_support::FieldOfRecords(client(), "mail_sent", "subject"),
+              std::vector<std::string>{"maybe"});
+}
+
+TEST_F(SendingNewMailToABusyClient, AComposerStillThereAfterALateAnswerIsNotDone) {
+    // The client takes the click, is busy with it, then refuses the mail: an Error window.
+    ASSERT_TRUE(client().SlowPress("send-icon", std::chrono::milliseconds(2000)));
+    ASSERT_NE(client().Command({"mail-send-answer", "error"}).value_or(0), 0);
+    const auto sent = SendNewMail("Nobody", "refused", "x", NotingWait(), WaitLimit{std::chrono::seconds(30)});
+    EXPECT_EQ(sent.value, PressOutcome::kNotDone);
+    EXPECT_TRUE(client().Records("mail_sent").empty());
+    EXPECT_EQ(client().Records("mail_send_refused").size(), 1u);
 }
 
 }  // namespace

@@ -20,24 +20,27 @@ class FakeMailList : public SweptMailList {
     int CurrentCount() override { return static_cast<int>(rows_.size()); }
     std::string Sender(int row) override { return InRows(row) ? rows_[Index(row)].first : ""; }
     std::string Subject(int row) override { return InRows(row) ? rows_[Index(row)].second : ""; }
-    bool PressDelete(int row) override {
+    PressOutcome PressDelete(int row) override {
         ++presses;
         if (!reachable)
-            return false;
+            return PressOutcome::kNotDone;
+        if (unanswered)
+            return PressOutcome::kUnknown;
         if (refusals_left > 0) {
             --refusals_left;
-            return true;
+            return PressOutcome::kDone;
         }
         if (InRows(row)) {
             deleted_subjects.push_back(rows_[Index(row)].second);
             rows_.erase(rows_.begin() + row);
         }
-        return true;
+        return PressOutcome::kDone;
     }
     void Pump() override { ++pumps; }
 
     int refusals_left = 0;  // presses to refuse; a large number refuses all
     bool reachable = true;
+    bool unanswered = false;  // every press taken and never answered
     int presses = 0;
     int pumps = 0;
     std::vector<std::string> deleted_subjects;
@@ -175,13 +178,20 @@ TEST(MailSweep, ARefusedPressIsTriedAgainAFewTimesThenTheSweepStops) {
     }
 }
 
-TEST(MailSweep, APressThatDoesNotReachTheClientStopsAtOnce) {
-    FakeMailList gone({{"Bob", "1"}, {"Bob", "2"}});
-    gone.reachable = false;
-    const auto report = BySender(gone, "Bob", SenderSweep::kDeleteFrom);
-    EXPECT_EQ(report.value.stop, SweepStop::kClientGone);
-    EXPECT_EQ(report.value.stop_row, 0);
-    EXPECT_EQ(gone.presses, 1);
+TEST(MailSweep, APressNotReachingTheClientOrNotAnsweredStopsAtOnce) {
+    const struct {
+        bool reachable, unanswered;
+        SweepStop stop;
+    } cases[] = {{false, false, SweepStop::kClientGone}, {true, true, SweepStop::kUnanswered}};
+    for (const auto& c : cases) {
+        FakeMailList list({{"Bob", "1"}, {"Bob", "2"}});
+        list.reachable = c.reachable;
+        list.unanswered = c.unanswered;
+        const auto report = BySender(list, "Bob", SenderSweep::kDeleteFrom);
+        EXPECT_EQ(report.value.stop, c.stop);
+        EXPECT_EQ(report.value.stop_row, 0);
+        EXPECT_EQ(list.presses, 1);  // an unanswered press is never followed by another
+    }
 }
 
 TEST(MailSweep, ASweepStopsAtItsDeadline) {

@@ -10,6 +10,7 @@
 #include "client/mailbox/mail_scenario.h"
 #include "client/mailbox/mailbox.h"
 #include "client/mailbox/saved_mail.h"
+#include "platform/window_messages.h"
 #include "support/practice_client_fixture.h"
 
 namespace lumivex {
@@ -68,6 +69,24 @@ class MailSweeps : public PracticeClientTest {
     }
     ProgressWindow progress;
 };
+
+// Every other delete handled past the send bound: each of Bob's mails goes exactly once,
+// no other row is touched, and no delete is pressed while one is still in the client's
+// hands.
+TEST_F(MailSweeps, ABusyClientLosesEachSweptMailOnce) {
+    const auto old_bound = SendBound();
+    SetSendBound(std::chrono::milliseconds(500));
+    SetMailRows(client(), "1",
+                {MailRowText("Bob", "1"), MailRowText("Ann", "2"), MailRowText("Bob", "3"),
+                 MailRowText("Bob", "4"), MailRowText("Cy", "5")});
+    ASSERT_TRUE(client().SlowPress("delete-icon", std::chrono::milliseconds(1500), 2));
+    const auto report = DeleteMailFrom("Bob", WaitLimit{std::chrono::seconds(60)});
+    SetSendBound(old_bound);
+    EXPECT_EQ(report.value.stop, SweepStop::kNone);
+    EXPECT_EQ(report.value.deleted, 3);
+    EXPECT_EQ(DeletedRows(), (Texts{"0", "1", "1"}));
+    EXPECT_EQ(Subjects(), (Texts{"2", "5"}));
+}
 
 TEST_F(MailSweeps, OfOneSendersABAOnlyTheThirdGoes) {
     SetMailRows(client(), "1",

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/window_messages.h"
 #include "support/practice_client_fixture.h"
 
 namespace lumivex {
@@ -48,7 +50,7 @@ TEST_F(ChatLines, NineLinesEachFollowedByASecondAndABreathAfterEveryFourth) {
         if (n % 4 == 0)
             expected.emplace_back(0, n);
     }
-    EXPECT_TRUE(SendChatLines(text, NotingWait()));
+    EXPECT_EQ(SendChatLines(text, NotingWait()), ChatLineOutcome::kSent);
     EXPECT_EQ(ChatTexts(), lines);
     EXPECT_EQ(waits, expected);
     // Each line's Enter is sent: the client has taken the line before the wait starts.
@@ -57,13 +59,13 @@ TEST_F(ChatLines, NineLinesEachFollowedByASecondAndABreathAfterEveryFourth) {
 
 TEST_F(ChatLines, ShortLinesSkippedLongLinesCut) {
     const std::string long_line(100, 'x');
-    EXPECT_TRUE(SendChatLines("hi\r\n" + long_line + "\r\nabc\r\nabcd", NotingWait()));
+    EXPECT_EQ(SendChatLines("hi\r\n" + long_line + "\r\nabc\r\nabcd", NotingWait()), ChatLineOutcome::kSent);
     EXPECT_EQ(ChatTexts(), (std::vector<std::string>{std::string(92, 'x'), "abcd"}));
     const std::vector<std::pair<int, std::size_t>> expected = {{1, 1}, {1, 2}, {0, 2}};
     EXPECT_EQ(waits, expected);
 
     waits.clear();
-    EXPECT_TRUE(SendChatLines("hi", NotingWait()));
+    EXPECT_EQ(SendChatLines("hi", NotingWait()), ChatLineOutcome::kSent);
     EXPECT_TRUE(waits.empty());
     EXPECT_EQ(ChatTexts().size(), 2u);
 }
@@ -74,14 +76,26 @@ TEST_F(ChatLines, StopsWhenTheRoomHasGone) {
         if (waits.size() == 2)
             client().CloseWindow("Town Square");
     };
-    EXPECT_FALSE(SendChatLines("first line\r\nsecond line\r\nthird line\r\nfourth", closing_wait));
+    EXPECT_EQ(SendChatLines("first line\r\nsecond line\r\nthird line\r\nfourth", closing_wait),
+              ChatLineOutcome::kNoRoom);
     EXPECT_EQ(ChatTexts(), (std::vector<std::string>{"first line", "second line"}));
     EXPECT_EQ(waits.size(), 2u);  // no waiting on for lines that go nowhere
 }
 
+// Every other Enter handled past the send bound: each line is said once, in order.
+TEST_F(ChatLines, ABusyClientSaysEachLineOnce) {
+    const auto old_bound = SendBound();
+    SetSendBound(std::chrono::milliseconds(500));
+    ASSERT_TRUE(client().SlowPress("enter", std::chrono::milliseconds(1500), 2));
+    EXPECT_EQ(SendChatLines("first line\r\nsecond line\r\nthird line", NotingWait()),
+              ChatLineOutcome::kSent);
+    SetSendBound(old_bound);
+    EXPECT_EQ(ChatTexts(), (std::vector<std::string>{"first line", "second line", "third line"}));
+}
+
 TEST_F(ChatLines, NoRoomNoLinesNoWaits) {
     client().CloseWindow("Town Square");
-    EXPECT_FALSE(SendChatLines("a line of text", NotingWait()));
+    EXPECT_EQ(SendChatLines("a line of text", NotingWait()), ChatLineOutcome::kNoRoom);
     EXPECT_TRUE(waits.empty());
     EXPECT_TRUE(client().Records("chat").empty());
 }

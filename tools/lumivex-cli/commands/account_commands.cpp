@@ -1,10 +1,11 @@
-// profile, prefs, account and transfer: members' profiles, the mail preferences, the
-// signed-on name and its account, the file-transfer status.
+// profile, prefs, account, transfer and client: members' profiles, the mail preferences,
+// the signed-on name and its account, the file-transfer status, the client's windows.
 #include "chatlink/captions.h"
 #include "client/account/download_status.h"
 #include "client/account/mail_preferences.h"
 #include "client/account/master_account.h"
 #include "client/account/member_profile.h"
+#include "client/tree/client_window_tree.h"
 #include "commands/group_commands.h"
 
 namespace lumivex::cli {
@@ -66,6 +67,17 @@ int TransferStatus(CommandContext& context) {
     return context.Done();
 }
 
+int ClientTree(CommandContext& context) {
+    if (const auto no_client = context.NeedClient()) return *no_client;
+    std::vector<ReportedWindow> windows;
+    for (ClientWindowNode& node : ReadClientWindowTree()) {
+        windows.push_back({node.depth, std::move(node.class_name), std::move(node.caption),
+                           std::move(node.text), std::move(node.recognised)});
+    }
+    context.report().Windows(windows);
+    return context.Done();
+}
+
 }  // namespace
 
 int RunAccountCommand(CommandContext& context) {
@@ -75,6 +87,7 @@ int RunAccountCommand(CommandContext& context) {
         case ClientAction::kAccountName: return SignedOnName(context);
         case ClientAction::kAccountMaster: return Master(context);
         case ClientAction::kTransferStatus: return TransferStatus(context);
+        case ClientAction::kClientTree: return ClientTree(context);
         default: break;
     }
     return context.Fail(kBadUsage, "not a profile, prefs, account or transfer command");

@@ -51,7 +51,8 @@ int RunClientCommand(const ClientRequest& request, Encoding encoding) {
         case ClientAction::kPrefsSetMail:
         case ClientAction::kAccountName:
         case ClientAction::kAccountMaster:
-        case ClientAction::kTransferStatus: return RunAccountCommand(context);
+        case ClientAction::kTransferStatus:
+        case ClientAction::kClientTree: return RunAccountCommand(context);
     }
     return context.Fail(kBadUsage, "unknown command");
 }

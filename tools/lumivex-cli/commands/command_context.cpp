@@ -47,6 +47,15 @@ int CommandContext::TimedOut(const std::string& waiting_for, const std::string& 
                                waiting_for + "; " + done_before);
 }
 
+std::string CommandContext::MayHaveHappened(const std::string& press,
+                                            const std::string& what_now) const {
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%g",
+                  static_cast<double>(request_.limit.duration.count()) / 1000.0);
+    return "the client took " + press + " but did not answer within " + seconds + " s; " +
+           what_now;
+}
+
 std::optional<int> CommandContext::NeedClient() {
     if (LocateMainWindow() != nullptr) return std::nullopt;
     return Fail(kNotThere, "no chat client is running");

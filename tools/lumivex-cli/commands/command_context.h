@@ -31,6 +31,9 @@ class CommandContext {
     int Fail(ExitStatus status, const std::string& message);
     // Ends a command whose wait ran out: says after how long and what was done before.
     int TimedOut(const std::string& waiting_for, const std::string& done_before);
+    // The message of a press the client took and never answered (status kUnknown):
+    // "the client took PRESS but did not answer within N s; WHAT_NOW".
+    std::string MayHaveHappened(const std::string& press, const std::string& what_now) const;
     // kNotThere with a message when no client runs; nullopt when it does.
     std::optional<int> NeedClient();
 

@@ -50,10 +50,16 @@ int Reply(CommandContext& context) {
     const auto text = context.ClientArgument(context.request().text);
     if (!text) return kBadUsage;
     if (LocateInstantMessageWindow() == nullptr) return NoInstantMessageWindow(context);
-    if (!ReplyToInstantMessage(*text)) {
-        return context.Fail(kFailed, "the answer or the press of send did not reach the window");
+    switch (ReplyToInstantMessage(*text, context.limit())) {
+        case PressOutcome::kDone: return context.Done();
+        case PressOutcome::kNotDone:
+            return context.Fail(kFailed, "the answer was not sent: it or the press of send did "
+                                         "not reach the window, or it is still in the box");
+        case PressOutcome::kUnknown: break;
     }
-    return context.Done();
+    return context.Fail(kUnknown, context.MayHaveHappened(
+                                      "the press of send", "the answer may still go: look in "
+                                                           "the window before sending it again"));
 }
 
 int Switch(CommandContext& context) {

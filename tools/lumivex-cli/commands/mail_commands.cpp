@@ -26,15 +26,21 @@ int MailSend(CommandContext& context) {
     const auto text = context.TextOrFile();
     if (!text) return kBadUsage;
     if (const auto no_client = context.NeedClient()) return *no_client;
-    const Waited<bool> written = SendNewMail(*recipients, *subject, *text, context.limit());
+    const Waited<PressOutcome> written = SendNewMail(*recipients, *subject, *text, context.limit());
     if (written.timed_out()) {
         return context.TimedOut("a complete \"Write Mail\" window",
                                 "nothing was typed; a window that opened is left as it is");
     }
-    if (!written.value) {
-        return context.Fail(kFailed, "the texts or the press of send did not reach the composer");
+    switch (written.value) {
+        case PressOutcome::kDone: return context.Done();
+        case PressOutcome::kNotDone:
+            return context.Fail(kFailed, "the mail was not sent: the texts or the press of send "
+                                         "did not reach the composer, or it is still open");
+        case PressOutcome::kUnknown: break;
     }
-    return context.Done();
+    return context.Fail(kUnknown, context.MayHaveHappened(
+                                      "the press of send", "the mail may still go: look in the "
+                                                           "client before sending it again"));
 }
 
 int Forward(CommandContext& context) {
@@ -45,6 +51,12 @@ int Forward(CommandContext& context) {
     if (const auto no_client = context.NeedClient()) return *no_client;
     const Waited<ForwardEnd> forwarded =
         ForwardOpenMail(*recipients, *text, context.request().drop_prefix, context.limit());
+    if (forwarded.value == ForwardEnd::kMaybeSent) {
+        return context.Fail(kUnknown, context.MayHaveHappened(
+                                          "the press of send", "the mail may still go: look in "
+                                                               "the client before forwarding it "
+                                                               "again"));
+    }
     if (forwarded.timed_out() || forwarded.value == ForwardEnd::kUnfinished) {
         return context.TimedOut("the forwarding composer, or the client taking the mail",
                                 "the windows are left as they are");

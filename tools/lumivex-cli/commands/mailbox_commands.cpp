@@ -82,9 +82,18 @@ int Delete(CommandContext& context, const ChosenList& chosen) {
     const int row = context.request().number;
     const int count = MailListCount(chosen.list);
     if (row >= count) return NoRow(context, count);
-    const bool deleted = context.request().list.saved ? DeleteSavedMail(row) : DeleteMail(row);
-    if (!deleted) return context.Fail(kFailed, "the client kept the mail in its list");
-    return context.Done();
+    const PressOutcome deleted = context.request().list.saved
+                                     ? DeleteSavedMail(row, context.limit())
+                                     : DeleteMail(row, context.limit());
+    switch (deleted) {
+        case PressOutcome::kDone: return context.Done();
+        case PressOutcome::kNotDone:
+            return context.Fail(kFailed, "the client kept the mail in its list");
+        case PressOutcome::kUnknown: break;
+    }
+    return context.Fail(kUnknown, context.MayHaveHappened(
+                                      "the press of delete", "the mail may still go: list the "
+                                                             "mailbox before deleting again"));
 }
 
 MailSweepKind SweepKindOf(ClientAction action) {
@@ -137,6 +146,11 @@ int Sweep(CommandContext& context, const ChosenList& chosen) {
         case SweepStop::kClientGone:
             return context.Fail(kFailed, "the client stopped answering at row " +
                                              std::to_string(report.stop_row) + "; " + deleted);
+        case SweepStop::kUnanswered:
+            return context.Fail(kUnknown, context.MayHaveHappened(
+                                              "the press of delete for row " +
+                                                  std::to_string(report.stop_row),
+                                              "that mail may still go; " + deleted));
         case SweepStop::kNone: break;
     }
     context.report().JsonText("list", chosen.name);

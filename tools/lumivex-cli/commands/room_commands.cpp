@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "chatlink/captions.h"
+#include "chat_line_status.h"
 #include "chatlink/chat_room.h"
 #include "client/room/chat_lines.h"
 #include "client/room/member_ignore.h"
@@ -20,24 +21,27 @@ int NoRoom(CommandContext& context) {
 int Say(CommandContext& context) {
     const auto line = context.ClientArgument(context.request().text);
     if (!line) return kBadUsage;
-    switch (TrySendChatLine(*line)) {
-        case ChatLineOutcome::kSent: return context.Done();
-        case ChatLineOutcome::kNoRoom: return NoRoom(context);
-        case ChatLineOutcome::kNotTaken: break;
-    }
-    return context.Fail(kFailed, "the client did not take the line (it did not answer); it "
-                                 "was not said");
+    const ChatLineOutcome outcome = TrySendChatLine(*line, context.limit());
+    if (outcome == ChatLineOutcome::kSent) return context.Done();
+    if (outcome == ChatLineOutcome::kNoRoom) return NoRoom(context);
+    const ChatLineStatus status = StatusOfChatLine(
+        outcome, static_cast<double>(context.limit().duration.count()) / 1000.0);
+    return context.Fail(status.status, status.message);
 }
 
 int SayFile(CommandContext& context) {
     const auto text = context.TextOrFile();
     if (!text) return kBadUsage;
     if (LocateChatRoom() == nullptr) return NoRoom(context);
-    if (!SendChatLines(*text)) {
-        return context.Fail(kFailed, "a line did not reach the room (it closed, or the client "
-                                     "stopped answering); the lines after it were not said");
+    const ChatLineOutcome said = SendChatLines(*text, WaitSeconds, context.limit());
+    if (said == ChatLineOutcome::kSent) return context.Done();
+    if (said == ChatLineOutcome::kNoRoom) {
+        return context.Fail(kFailed, "the room closed; a line did not reach it and the lines "
+                                     "after it were not said");
     }
-    return context.Done();
+    const ChatLineStatus status = StatusOfChatLine(
+        said, static_cast<double>(context.limit().duration.count()) / 1000.0);
+    return context.Fail(status.status, status.message + "; the lines after it were not said");
 }
 
 int SayBoldInitials(CommandContext& context) {

@@ -6,33 +6,38 @@
 
 namespace lumivex {
 
-Waited<bool> DeliverLine(const DeliverableLine& line, WaitLimit limit) {
-    switch (line.delivery) {
-        case LineDelivery::kNone:
-            return {false, Completion::kCompleted};
-        case LineDelivery::kChatLine:
-            return {SendChatLine(line.markup), Completion::kCompleted};
-        case LineDelivery::kBoldChatLine:
-            return SendBoldChatLine(line.markup, limit);
-        case LineDelivery::kChatLineKeepInput:
-            return SendChatLineKeepInput(line.markup, limit);
-    }
-    return {false, Completion::kCompleted};
+namespace {
+constexpr Waited<ChatLineOutcome> kNothingSent{ChatLineOutcome::kNotTaken, Completion::kCompleted};
 }
 
-Waited<bool> PresetFade(int row, std::string_view text, WaitLimit limit) {
+Waited<ChatLineOutcome> DeliverLine(const DeliverableLine& line, WaitLimit limit,
+                                    std::string* unrestored) {
+    switch (line.delivery) {
+        case LineDelivery::kNone:
+            return kNothingSent;
+        case LineDelivery::kChatLine:
+            return {TrySendChatLine(line.markup, limit), Completion::kCompleted};
+        case LineDelivery::kBoldChatLine:
+            return SendBoldChatLine(line.markup, limit, unrestored);
+        case LineDelivery::kChatLineKeepInput:
+            return SendChatLineKeepInput(line.markup, limit, unrestored);
+    }
+    return kNothingSent;
+}
+
+Waited<ChatLineOutcome> PresetFade(int row, std::string_view text, WaitLimit limit) {
     const auto line = BuildPresetFade(row, text);
-    return line ? DeliverLine(*line, limit) : Waited<bool>{false, Completion::kCompleted};
+    return line ? DeliverLine(*line, limit) : kNothingSent;
 }
 
 bool PaletteFade(Palette palette, std::string_view text) {
     return SendChatLine(BuildPaletteFade(palette, text));
 }
 
-Waited<bool> TwoToneFade(int row, std::string_view text, std::string_view header_digits,
+Waited<ChatLineOutcome> TwoToneFade(int row, std::string_view text, std::string_view header_digits,
                          WaitLimit limit) {
     const auto line = BuildTwoToneFade(row, text, header_digits);
-    return line ? DeliverLine(*line, limit) : Waited<bool>{false, Completion::kCompleted};
+    return line ? DeliverLine(*line, limit) : kNothingSent;
 }
 
 FadedText WavyText(std::string_view text) {

@@ -1,6 +1,8 @@
 #pragma once
+#include <string>
 #include <string_view>
 
+#include "chatlink/chat_room.h"
 #include "fade/library/line_delivery.h"
 #include "fade/library/palette_fades.h"
 #include "fade/library/two_tone_fades.h"
@@ -8,21 +10,23 @@
 
 namespace lumivex {
 
-// Sends a built library line the way its fade delivers it: SendChatLine,
-// SendBoldChatLine or SendChatLineKeepInput (the last two within `limit`); a line without
-// a delivery is not sent. value: whether the line reached a chat room's input box.
-Waited<bool> DeliverLine(const DeliverableLine& line, WaitLimit limit = {});
+// Sends a built library line the way its fade delivers it: TrySendChatLine,
+// SendBoldChatLine or SendChatLineKeepInput, within `limit`; a line without a delivery is
+// not sent (kNotTaken). value: what became of the line. `unrestored`: as
+// SendChatLineKeepInput has it, the user's input it could not put back.
+Waited<ChatLineOutcome> DeliverLine(const DeliverableLine& line, WaitLimit limit = {},
+                                    std::string* unrestored = nullptr);
 
 // Preset `row` (1 to 63) over `text`, delivered as its row says. Rows 1, 2, 33, 34 and 35
 // have no delivery: BuildPresetFade gives their line. A row outside the table sends nothing.
-Waited<bool> PresetFade(int row, std::string_view text, WaitLimit limit = {});
+Waited<ChatLineOutcome> PresetFade(int row, std::string_view text, WaitLimit limit = {});
 
 // The palette line over `text`, sent with SendChatLine; whether it reached a chat room.
 bool PaletteFade(Palette palette, std::string_view text);
 
 // Two-tone row `row` (1 to 7) over `text`, delivered as its row says; rows 4 and 5 have no
 // delivery (BuildTwoToneFade gives their line). Row 7's header carries `header_digits`.
-Waited<bool> TwoToneFade(int row, std::string_view text,
+Waited<ChatLineOutcome> TwoToneFade(int row, std::string_view text,
                          std::string_view header_digits = kDefaultTwoToneHeaderDigits,
                          WaitLimit limit = {});
 

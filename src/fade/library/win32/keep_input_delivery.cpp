@@ -1,52 +1,69 @@
 #include "fade/library/win32/keep_input_delivery.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
-#include "chatlink/chat_room.h"
 #include "platform/message_pump.h"
-#include "platform/window_lookup.h"
 #include "platform/window_messages.h"
-#include "util/window_text.h"
 
 namespace lumivex {
+namespace {
 
-Waited<bool> SendChatLineKeepInput(std::string_view line, WaitLimit limit) {
+// Waits, resting in the message queue, until the box reads empty: the client has taken
+// the line out of it. A box that has gone reads empty too: nothing left to wait for.
+Completion WaitForEmptyBox(WindowHandle box, const Deadline& deadline) {
+    PumpMessages();
+    while (!TryReadWindowText(box).value_or(std::string()).empty()) {
+        if (deadline.expired()) {
+            return Completion::kTimedOut;
+        }
+        const double remaining = static_cast<double>(deadline.remaining().count()) / 1000.0;
+        RestInMessageQueue(std::min(kInputBoxCheckSeconds, remaining));
+    }
+    return Completion::kCompleted;
+}
+
+}  // namespace
+
+Waited<ChatLineOutcome> SendChatLineKeepInput(std::string_view line, WaitLimit limit,
+                                              std::string* unrestored) {
     const WindowHandle box = ChatInputBox(LocateChatRoom());
     if (box == nullptr) {
-        return {false, Completion::kCompleted};  // no room open: nothing to send or keep
+        return {ChatLineOutcome::kNoRoom, Completion::kCompleted};  // nothing to send or keep
     }
-    const std::string kept = ReadControlText(box);
-    if (!kept.empty()) {
-        SendToWindow(box, Message::kClear);
-        SendSetText(box, "");
+    // What the user typed must be known before the line may replace it.
+    const std::optional<std::string> kept = TryReadWindowText(box);
+    if (!kept) {
+        return {ChatLineOutcome::kNotTaken, Completion::kCompleted};
     }
-    // Typed and entered as SendChatLine does it, into the box whose input was kept.
-    const bool delivered = SendSetText(box, line) && SendToWindow(box, Message::kChar, '\r', 0);
-
-    Waited<bool> result{delivered, Completion::kCompleted};
-    if (delivered) {
-        const Deadline deadline(limit);
-        PumpMessages();
-        // A box that has gone reads empty too: then there is nothing left to wait for.
-        while (!ReadControlText(box).empty()) {
-            if (deadline.expired()) {
-                result.completion = Completion::kTimedOut;
-                break;
-            }
-            const double remaining = static_cast<double>(deadline.remaining().count()) / 1000.0;
-            RestInMessageQueue(std::min(kInputBoxCheckSeconds, remaining));
-        }
+    const Deadline deadline(limit);
+    Waited<ChatLineOutcome> result{ChatLineOutcome::kNotTaken, Completion::kCompleted};
+    const bool emptied = kept->empty() || (SendToWindow(box, Message::kClear) &&
+                                           SendSetText(box, ""));
+    if (emptied) {
+        result.value = TypeLineAndEnter(box, line, RemainingLimit(deadline));
     }
-    SendSetText(box, kept);  // also when nothing was pending: the box ends empty
+    if (result.value == ChatLineOutcome::kSent) {
+        result.completion = WaitForEmptyBox(box, deadline);
+    }
+    // Always put back, the empty text too: the box ends as the user left it, whether the
+    // line went, stayed or was never typed. A client still busy with Enter gets a little
+    // longer first: a text sent to it meanwhile could be dropped.
+    const bool answering = result.value != ChatLineOutcome::kUnknown ||
+                           WaitForLaterAnswer(box, SendBound()) == LaterAnswer::kAnswered;
+    if ((!answering || !SendSetText(box, *kept)) && unrestored != nullptr) {
+        *unrestored = *kept;
+    }
     return result;
 }
 
-Waited<bool> SendBoldChatLine(std::string_view line, WaitLimit limit) {
+Waited<ChatLineOutcome> SendBoldChatLine(std::string_view line, WaitLimit limit,
+                                         std::string* unrestored) {
     std::string bold = "<b>";
     bold += line;
     bold += "</b>";
-    return SendChatLineKeepInput(bold, limit);
+    return SendChatLineKeepInput(bold, limit, unrestored);
 }
 
 }  // namespace lumivex

@@ -47,7 +47,7 @@ TEST_F(FadeDeliveries, PresetsGoOutAsTheirRowsSay) {
     std::vector<std::string> expected;
     for (const auto& c : cases) {
         const auto result = PresetFade(c.row, c.text);
-        EXPECT_TRUE(result.value) << c.row;
+        EXPECT_EQ(result.value, ChatLineOutcome::kSent) << c.row;
         EXPECT_FALSE(result.timed_out()) << c.row;
         expected.push_back(c.sent);
     }
@@ -58,8 +58,8 @@ TEST_F(FadeDeliveries, PresetsGoOutAsTheirRowsSay) {
 
 TEST_F(FadeDeliveries, InputKeepingPresetLeavesTheUsersInput) {
     SendSetText(ChatInputBox(room_), "hel");
-    EXPECT_TRUE(PresetFade(57, "xy").value);
-    EXPECT_TRUE(PresetFade(60, "xy").value);
+    EXPECT_EQ(PresetFade(57, "xy").value, ChatLineOutcome::kSent);
+    EXPECT_EQ(PresetFade(60, "xy").value, ChatLineOutcome::kSent);
     ASSERT_EQ(SentLines().size(), 2u);
     EXPECT_EQ(SentLines()[0], BuildPresetFade(57, "xy")->markup);
     EXPECT_EQ(SentLines()[1], "<b>" + BuildPresetFade(60, "xy")->markup + "</b>");
@@ -68,21 +68,21 @@ TEST_F(FadeDeliveries, InputKeepingPresetLeavesTheUsersInput) {
 
 TEST_F(FadeDeliveries, RowsWithoutDeliveryAndUnknownRowsSendNothing) {
     for (const int row : {1, 2, 33, 34, 35, 0, 64}) {
-        EXPECT_FALSE(PresetFade(row, "quiet").value) << row;
+        EXPECT_EQ(PresetFade(row, "quiet").value, ChatLineOutcome::kNotTaken) << row;
     }
     for (const int row : {4, 5, 8}) {
-        EXPECT_FALSE(TwoToneFade(row, "quiet").value) << row;
+        EXPECT_EQ(TwoToneFade(row, "quiet").value, ChatLineOutcome::kNotTaken) << row;
     }
-    EXPECT_FALSE(TwoToneFade(7, "quiet", "not hex").value);
+    EXPECT_EQ(TwoToneFade(7, "quiet", "not hex").value, ChatLineOutcome::kNotTaken);
     EXPECT_TRUE(client().Records("chat").empty());
 }
 
 TEST_F(FadeDeliveries, PalettesAndTwoTonesReachTheRoom) {
     EXPECT_TRUE(PaletteFade(Palette::kGrey, "abc"));
     EXPECT_TRUE(PaletteFade(Palette::kRed, ""));
-    EXPECT_TRUE(TwoToneFade(3, "abcdef").value);
-    EXPECT_TRUE(TwoToneFade(6, "").value);
-    EXPECT_TRUE(TwoToneFade(7, "", "00FF00").value);
+    EXPECT_EQ(TwoToneFade(3, "abcdef").value, ChatLineOutcome::kSent);
+    EXPECT_EQ(TwoToneFade(6, "").value, ChatLineOutcome::kSent);
+    EXPECT_EQ(TwoToneFade(7, "", "00FF00").value, ChatLineOutcome::kSent);
     EXPECT_EQ(SentLines(), (std::vector<std::string>{
                                BuildPaletteFade(Palette::kGrey, "abc"), "",
                                BuildTwoToneFade(3, "abcdef")->markup, "<b></b>",

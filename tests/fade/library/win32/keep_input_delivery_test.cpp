@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "chatlink/chat_room.h"
+#include "platform/message_pump.h"
 #include "platform/window_messages.h"
 #include "support/practice_client_fixture.h"
 #include "util/window_text.h"
@@ -38,7 +39,7 @@ class KeepInputDelivery : public test_support::PracticeClientTest {
 TEST_F(KeepInputDelivery, HalfTypedInputSurvivesTheLine) {
     TypeIntoInputBox("hel");
     const auto result = SendChatLineKeepInput("hi");
-    EXPECT_TRUE(result.value);
+    EXPECT_EQ(result.value, ChatLineOutcome::kSent);
     EXPECT_FALSE(result.timed_out());
     EXPECT_EQ(SentLines(), std::vector<std::string>{"hi"});
     EXPECT_EQ(InputBoxText(), "hel");
@@ -46,15 +47,15 @@ TEST_F(KeepInputDelivery, HalfTypedInputSurvivesTheLine) {
 
 TEST_F(KeepInputDelivery, EmptyInputBoxStaysEmpty) {
     const auto result = SendChatLineKeepInput("<Font Color=#FF0000>\xE9t\xE9");
-    EXPECT_TRUE(result.value);
+    EXPECT_EQ(result.value, ChatLineOutcome::kSent);
     EXPECT_EQ(SentLines(), std::vector<std::string>{"<Font Color=#FF0000>\xE9t\xE9"});
     EXPECT_EQ(InputBoxText(), "");
 }
 
 TEST_F(KeepInputDelivery, BoldLineWrapsTheLineAndKeepsTheInput) {
     TypeIntoInputBox("still typing");
-    EXPECT_TRUE(SendBoldChatLine("loud").value);
-    EXPECT_TRUE(SendBoldChatLine("").value);
+    EXPECT_EQ(SendBoldChatLine("loud").value, ChatLineOutcome::kSent);
+    EXPECT_EQ(SendBoldChatLine("").value, ChatLineOutcome::kSent);
     EXPECT_EQ(SentLines(), (std::vector<std::string>{"<b>loud</b>", "<b></b>"}));
     EXPECT_EQ(InputBoxText(), "still typing");
 }
@@ -62,7 +63,7 @@ TEST_F(KeepInputDelivery, BoldLineWrapsTheLineAndKeepsTheInput) {
 TEST_F(KeepInputDelivery, NoRoomSendsNothingAndSaysSo) {
     client().CloseWindow("Town Square");
     const auto result = SendChatLineKeepInput("lost");
-    EXPECT_FALSE(result.value);
+    EXPECT_EQ(result.value, ChatLineOutcome::kNoRoom);
     EXPECT_FALSE(result.timed_out());
     EXPECT_TRUE(client().Records("chat").empty());
 }
@@ -88,7 +89,7 @@ TEST_F(KeepInputDelivery, AClientThatKeepsTheLineTimesOutRestingAndInputComesBac
     const double cpu_used = ThreadCpuSeconds() - cpu_before;
     const auto took = std::chrono::steady_clock::now() - started;
 
-    EXPECT_TRUE(result.value);
+    EXPECT_EQ(result.value, ChatLineOutcome::kSent);
     EXPECT_TRUE(result.timed_out());
     EXPECT_GE(took, 1000ms);
     EXPECT_LT(took, 5000ms);
@@ -97,6 +98,77 @@ TEST_F(KeepInputDelivery, AClientThatKeepsTheLineTimesOutRestingAndInputComesBac
     EXPECT_LT(cpu_used, 0.1) << "the wait must rest in the message queue, not spin";
     EXPECT_EQ(SentLines(), std::vector<std::string>{"hi"});
     EXPECT_EQ(InputBoxText(), "hel");  // put back over the line the client kept
+}
+
+// The client is slow or stops answering: the user's typing is never lost and a line is
+// never sent twice.
+class KeepInputWithABusyClient : public KeepInputDelivery {
+  protected:
+    void SetUp() override {
+        KeepInputDelivery::SetUp();
+        old_bound_ = SendBound();
+        SetSendBound(500ms);
+    }
+    void TearDown() override {
+        SetSendBound(old_bound_);
+        KeepInputDelivery::TearDown();
+    }
+    // Waits (bounded) until the client answers again and the box shows `text`.
+    bool InputBoxComesToRead(std::string_view text) {
+        const Deadline deadline(WaitLimit{30s});
+        while (InputBoxText() != text) {
+            if (deadline.expired()) return false;
+            RestInMessageQueue(0.05);
+        }
+        return true;
+    }
+    std::chrono::milliseconds old_bound_{};
+};
+
+TEST_F(KeepInputWithABusyClient, ASlowEnterSendsTheLineOnceAndTheInputComesBack) {
+    TypeIntoInputBox("hel");
+    ASSERT_TRUE(client().SlowPress("enter", 2000ms));
+    const auto result = SendChatLineKeepInput("slow but sure", WaitLimit{30s});
+    EXPECT_EQ(result.value, ChatLineOutcome::kSent);
+    EXPECT_EQ(SentLines(), std::vector<std::string>{"slow but sure"});
+    EXPECT_EQ(InputBoxText(), "hel");
+}
+
+TEST_F(KeepInputWithABusyClient, AnUnansweredEnterIsUnknownAndTheInputStillComesBack) {
+    TypeIntoInputBox("hel");
+    ASSERT_TRUE(client().SlowPress("enter", 3000ms));
+    std::string unrestored;
+    const auto result = SendChatLineKeepInput("maybe", WaitLimit{300ms}, &unrestored);
+    EXPECT_EQ(result.value, ChatLineOutcome::kUnknown);
+    ASSERT_TRUE(client().WaitForRecord([](const auto& r) { return r.event == "chat"; }, 30s));
+    // Put back once the client answered, or handed to the caller: never simply gone.
+    if (unrestored.empty()) {
+        EXPECT_TRUE(InputBoxComesToRead("hel")) << InputBoxText();
+    } else {
+        EXPECT_EQ(unrestored, "hel");
+    }
+    EXPECT_EQ(SentLines(), std::vector<std::string>{"maybe"});
+}
+
+TEST_F(KeepInputWithABusyClient, AClientBusyALittleLongerGetsTheInputBack) {
+    TypeIntoInputBox("hel");
+    ASSERT_TRUE(client().SlowPress("enter", 700ms));  // past the bound, within one more
+    std::string unrestored;
+    const auto result = SendChatLineKeepInput("maybe", WaitLimit{100ms}, &unrestored);
+    // The limit ran out before the client answered; the input waited a send bound longer.
+    EXPECT_EQ(result.value, ChatLineOutcome::kUnknown);
+    EXPECT_EQ(unrestored, "");
+    EXPECT_EQ(InputBoxText(), "hel");
+    EXPECT_EQ(SentLines(), std::vector<std::string>{"maybe"});
+}
+
+TEST_F(KeepInputWithABusyClient, AnUnreadableBoxIsNotTouched) {
+    TypeIntoInputBox("half a thought");
+    ASSERT_TRUE(client().Hang(2000ms));  // the read of the box is not answered
+    const auto result = SendChatLineKeepInput("must not replace it");
+    EXPECT_EQ(result.value, ChatLineOutcome::kNotTaken);
+    EXPECT_TRUE(InputBoxComesToRead("half a thought")) << InputBoxText();
+    EXPECT_TRUE(SentLines().empty());
 }
 
 }  // namespace
