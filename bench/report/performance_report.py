@@ -413,6 +413,14 @@ def cli_section(cli, node_dir, work_dir, input_path, fade_json):
             f"Own work {own / fade:.2f} times the fade: {verdict(own <= fade)}.",
             "",
         ]
+        if own < 0:
+            lines += [
+                "Below zero: the fade measured on its own (in the benchmark, whose fade builds a",
+                "fresh string for every line) took longer than the whole command, which keeps its",
+                "line's storage from line to line; the command's own work is within the noise of",
+                "measuring it on this shared machine.",
+                "",
+            ]
     return lines
 
 
