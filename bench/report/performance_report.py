@@ -415,10 +415,9 @@ def cli_section(cli, node_dir, work_dir, input_path, fade_json):
         ]
         if own < 0:
             lines += [
-                "Below zero: the fade measured on its own (in the benchmark, whose fade builds a",
-                "fresh string for every line) took longer than the whole command, which keeps its",
-                "line's storage from line to line; the command's own work is within the noise of",
-                "measuring it on this shared machine.",
+                "Below zero: the fade measured on its own (in the benchmark, at another moment)",
+                "took longer than the whole command, so the command's own work is within the noise",
+                "of measuring it on this shared machine.",
                 "",
             ]
     return lines
