@@ -206,8 +206,13 @@ def dialect_section(path):
         "read every character's colour and style to find that nothing changed. There the",
         "memcpy of the styled line is the floor. The meaningful yardstick is the larger of",
         "the two copies; against the output's copy alone, as the goal is written, only the",
-        "chat writer (the largest output of all) can meet it. A writer also pays the string's",
-        "own zero-filling of the room it makes (a std::string cannot grow without it before",
+        "chat writer, whose runs never merge, can meet it on both lines. Where nothing merges,",
+        "the writers of long codes (chat, HTML, BBCode, the terminal's 24-bit escapes) come",
+        "closest: a memcpy moves 32 bytes an instruction, while a writer decides per",
+        "character whether a run ends, looks up its codes and escapes the character, so the",
+        "shorter the codes (Minecraft, MiniMessage, IRC hex: 9 to 15 bytes a character), the",
+        "further the writer falls behind a copy of them. A writer also pays the string's own",
+        "zero-filling of the room it makes (a std::string cannot grow without it before",
         "C++23); that is done 32 KiB at a time, just before the bytes overwrite it, so that",
         "it stays in the cache.",
         "",
@@ -413,6 +418,13 @@ def cli_section(cli, node_dir, work_dir, input_path, fade_json):
             f"Own work {own / fade:.2f} times the fade: {verdict(own <= fade)}.",
             "",
         ]
+        if own < 0:
+            lines += [
+                "Below zero: the fade measured on its own (in the benchmark, at another moment)",
+                "took longer than the whole command, so the command's own work is within the noise",
+                "of measuring it on this shared machine.",
+                "",
+            ]
     return lines
 
 

@@ -41,13 +41,17 @@ char* WriteSpan(char* at, std::string_view piece, const Channel (&channels)[3], 
         }
         const std::size_t count = std::min(kRampBlock, n - first);
         RampBlock(channels, first, count, values);
+        if (!wavy) {
+            for (std::size_t i = 0; i < count; ++i) {
+                at = PutColorEntry(at, values[0][i], values[1][i], values[2][i], piece[first + i]);
+            }
+            continue;
+        }
         for (std::size_t i = 0; i < count; ++i) {
             at = Put(at, kColorTagOpen);
             at = PutWebColorDigits(at, values[0][i], values[1][i], values[2][i]);
             *at++ = '>';
-            if (wavy) {
-                at = Put(at, counter.NextTag());
-            }
+            at = Put(at, counter.NextTag());
             *at++ = piece[first + i];
         }
     }

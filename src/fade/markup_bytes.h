@@ -4,6 +4,7 @@
 // pointer: no capacity checks, and copies of constant size that the compiler turns into
 // a few moves instead of calls.
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -21,6 +22,17 @@ inline constexpr auto kHexPairs = [] {
         pairs[value] = {kDigits[value >> 4], kDigits[value & 0xF]};
     }
     return pairs;
+}();
+
+// "00" to "FF" as 16-bit words, the first digit in the low byte, so that a colour's six
+// digits and the bytes after them can be put together into one 64-bit word.
+static_assert(std::endian::native == std::endian::little);
+inline constexpr auto kHexPairWords = [] {
+    std::array<std::uint16_t, 256> words{};
+    for (std::size_t value = 0; value < 256; ++value) {
+        words[value] = static_cast<std::uint16_t>(kHexPairs[value][0] | (kHexPairs[value][1] << 8));
+    }
+    return words;
 }();
 
 // A channel as ComposeColor counts it: above 255 is 255, below 0 is 0.
@@ -60,6 +72,21 @@ inline char* PutWebColorDigits(char* at, std::uint8_t red, std::uint8_t green,
     std::memcpy(at + 2, kHexPairs[green].data(), 2);
     std::memcpy(at + 4, kHexPairs[blue].data(), 2);
     return at + 6;
+}
+
+// Writes a coloured character's whole entry, "<Font Color=#RRGGBB>" and the character (21
+// bytes), as two stores: the tag's opening (16 bytes, the last three written over) and one
+// 64-bit word of the six digits, ">" and the character, put together low byte first.
+inline char* PutColorEntry(char* at, std::uint8_t red, std::uint8_t green, std::uint8_t blue,
+                           char character) {
+    static_assert(kColorTagOpen.size() == 13);
+    std::memcpy(at, "<Font Color=#RRG", 16);
+    const std::uint64_t digits_and_character =
+        std::uint64_t{kHexPairWords[red]} | (std::uint64_t{kHexPairWords[green]} << 16) |
+        (std::uint64_t{kHexPairWords[blue]} << 32) | (std::uint64_t{'>'} << 48) |
+        (std::uint64_t{static_cast<unsigned char>(character)} << 56);
+    std::memcpy(at + 13, &digits_and_character, 8);
+    return at + 21;
 }
 
 // Nearest whole number, a half going to the even neighbour, as RoundHalfEven gives it but

@@ -96,7 +96,7 @@ void WriteTerminal(const StyledLine& line, std::string& out, KeyOf&& key_of, Put
 
 void WriteAnsi(const StyledLine& line, std::string& out) {
     WriteTerminal(line, out, ExactColor{}, [](char* at, std::uint32_t rgb) {
-        std::memcpy(at, ";38;2", 5);
+        std::memcpy(at, ";38;2\0\0\0", 8);  // one store; the numbers write over the rest
         at = PutNumber(at + 5, static_cast<unsigned>(RedOf(rgb)));
         at = PutNumber(at, static_cast<unsigned>(GreenOf(rgb)));
         return PutNumber(at, static_cast<unsigned>(BlueOf(rgb)));
@@ -108,7 +108,7 @@ void WriteAnsi256(const StyledLine& line, std::string& out) {
     WriteTerminal(
         line, out, [&](Rgb rgb) { return static_cast<std::uint32_t>(16 + nearest.IndexOf(rgb)); },
         [](char* at, std::uint32_t number) {
-            std::memcpy(at, ";38;5", 5);
+            std::memcpy(at, ";38;5\0\0\0", 8);  // one store; the number writes over the rest
             return PutNumber(at + 5, number);
         });
 }

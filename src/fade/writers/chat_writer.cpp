@@ -43,20 +43,6 @@ char* SwitchRaise(char* at, CharacterStyle from, CharacterStyle to) {
     return at;
 }
 
-// "<Font Color=#RRGGBB>" and the character, 21 bytes, as two stores: the tag's opening
-// (16 bytes, the last three written over) and one 64-bit word of the six digits, ">" and
-// the character. The word is put together in the order the bytes go out, low byte first.
-char* PutColorTagAndCharacter(char* at, Rgb rgb, char character) {
-    std::memcpy(at, "<Font Color=#RRG", 16);
-    const std::uint64_t digits_and_character =
-        std::uint64_t{kHexPairWords[(rgb >> 16) & 0xFF]} |
-        (std::uint64_t{kHexPairWords[(rgb >> 8) & 0xFF]} << 16) |
-        (std::uint64_t{kHexPairWords[rgb & 0xFF]} << 32) | (std::uint64_t{'>'} << 48) |
-        (std::uint64_t{static_cast<unsigned char>(character)} << 56);
-    std::memcpy(at + 13, &digits_and_character, 8);
-    return at + 21;
-}
-
 }  // namespace
 
 void WriteChat(const StyledLine& line, std::string& out) {
@@ -75,7 +61,10 @@ void WriteChat(const StyledLine& line, std::string& out) {
             const CharacterStyle style = styles[i];
             if (style == current && !(style & kUncoloured)) {
                 // Nearly every character: its colour tag and itself, nothing switches.
-                at = PutColorTagAndCharacter(at, colors[i], text[i]);
+                const Rgb rgb = colors[i];
+                at = PutColorEntry(at, static_cast<std::uint8_t>(rgb >> 16),
+                                   static_cast<std::uint8_t>(rgb >> 8),
+                                   static_cast<std::uint8_t>(rgb), text[i]);
                 continue;
             }
             at = SwitchStyles(at, current & kFontStyles, style & kFontStyles);

@@ -1,5 +1,7 @@
 // HTML: one span per run of characters that look the same, its colour and style inline;
 // the text escaped so that no character of it can open a tag or an attribute.
+#include <array>
+
 #include "fade/writers/dialect.h"
 #include "fade/writers/run_writer.h"
 #include "fade/writers/runs.h"
@@ -27,10 +29,18 @@ char* PutStyle(char* at, std::uint32_t key, CharacterStyle style) {
     return at;
 }
 
-bool HtmlSpecial(unsigned char byte) {
-    return byte < 0x20 || byte == 0x7F || byte == '&' || byte == '<' || byte == '>' ||
-           byte == '"' || byte == '\'';
-}
+// The bytes that do not stand for themselves: the five that could open markup, and
+// control characters (shown as "?"). A table, as every character is looked up.
+constexpr auto kHtmlSpecial = [] {
+    std::array<bool, 256> special{};
+    for (std::size_t byte = 0; byte < special.size(); ++byte) {
+        special[byte] = byte < 0x20 || byte == 0x7F || byte == '&' || byte == '<' ||
+                        byte == '>' || byte == '"' || byte == '\'';
+    }
+    return special;
+}();
+
+bool HtmlSpecial(unsigned char byte) { return kHtmlSpecial[byte]; }
 
 bool AnyHtmlSpecial(std::uint64_t word) {
     return HasControl(word) || HasByte(word, '&') || HasByte(word, '<') || HasByte(word, '>') ||

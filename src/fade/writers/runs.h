@@ -254,17 +254,6 @@ inline char* PutStyleCodes(char* at, const StyleCodeTable& table, CharacterStyle
     return at + codes.length;
 }
 
-// "00" to "FF" as 16-bit words, the first digit in the low byte, so that a colour's six
-// digits and the byte after them can be put together into one 64-bit word.
-static_assert(std::endian::native == std::endian::little);
-inline constexpr auto kHexPairWords = [] {
-    std::array<std::uint16_t, 256> words{};
-    for (std::size_t value = 0; value < 256; ++value) {
-        words[value] = static_cast<std::uint16_t>(kHexPairs[value][0] | (kHexPairs[value][1] << 8));
-    }
-    return words;
-}();
-
 // Writes the six digits of a colour (red first, upper case) and `after` in one 8-byte
 // store (its last byte is left for what follows to overwrite); returns the end of `after`.
 inline char* PutHexDigitsThen(char* at, std::uint32_t rgb, char after) {
