@@ -40,6 +40,9 @@ void CALLBACK OnEvent(HWINEVENTHOOK hook, DWORD event, HWND window, LONG object,
     // Its answer to a message of no effect comes once it has handled all that: then the
     // watch calls again. A hung program never answers, and nothing waits for it.
     ::SendMessageCallbackA(window, WM_NULL, 0, 0, &OnAnswer, reinterpret_cast<ULONG_PTR>(hook));
+    // Wine's own desktop window may bring the window forward on the screen as well.
+    ::SendMessageCallbackA(::GetDesktopWindow(), WM_NULL, 0, 0, &OnAnswer,
+                           reinterpret_cast<ULONG_PTR>(hook));
 }
 
 void* Hook(DWORD event, Callback callback) {
