@@ -6,7 +6,7 @@
 # wait in the background until the command is done.
 #
 # The command gets LUMIVEX_DESKTOP_<N>_DISPLAY, _XAUTHORITY (the display's key) and
-# _PREFIX for each desktop N (from 1), and LUMIVEX_DESKTOP_SPEC, a CTest resource specification that
+# _PREFIX for each desktop N (from 1), and LUMIVEX_DESKTOP_SPEC, a CTest resources file that
 # offers the desktops as the resource "desktops", one slot each:
 #   scripts/wine-desktops.sh 3 build/cross/wineprefix \
 #     sh -c 'ctest --test-dir build/cross -j 3 --resource-spec-file "$LUMIVEX_DESKTOP_SPEC"'
