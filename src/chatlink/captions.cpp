@@ -12,16 +12,10 @@ constexpr std::string_view kWelcome = "Welcome, ";
 bool IsWelcomeCaption(std::string_view caption) { return caption.starts_with(kWelcome); }
 }  // namespace
 
-std::string ReadWindowCaption(WindowHandle window) {
-    const int length = WindowTextLength(window);
-    if (length <= 0) {
-        return {};
-    }
-    std::string buffer(static_cast<std::size_t>(length) + 1, '\0');
-    CopyWindowText(window, buffer.data(), length + 1);
-    buffer.resize(static_cast<std::size_t>(length));
-    return buffer;
-}
+// The caption the window system keeps, read without a message to the window: asking the
+// window (as Wine's GetWindowTextLength does) would wait without a bound on a client that
+// has stopped answering.
+std::string ReadWindowCaption(WindowHandle window) { return StoredWindowText(window); }
 
 std::string NameFromWelcomeCaption(const std::string& caption) {
     if (!IsWelcomeCaption(caption)) {

@@ -20,12 +20,6 @@ std::string StoredWindowText(WindowHandle window) {
     return WideToAnsi(std::wstring_view(text, static_cast<std::size_t>(copied > 0 ? copied : 0)));
 }
 
-int WindowTextLength(WindowHandle window) { return ::GetWindowTextLengthA(window); }
-
-int CopyWindowText(WindowHandle window, char* buffer, int capacity) {
-    return ::GetWindowTextA(window, buffer, capacity);
-}
-
 std::string WindowClassName(WindowHandle window) {
     char name[256] = {};
     const int length = ::GetClassNameA(window, name, sizeof name);

@@ -14,10 +14,6 @@ WindowHandle FindTopLevelWindow(const char* class_name);
 // windows, as the window system has it. Class names match without regard to case.
 WindowHandle FindChildWindow(WindowHandle parent, WindowHandle after, const char* class_name);
 
-// The window's caption through GetWindowTextLength and GetWindowText.
-int WindowTextLength(WindowHandle window);
-// Copies at most capacity - 1 characters and a terminating zero; returns the count copied.
-int CopyWindowText(WindowHandle window, char* buffer, int capacity);
 
 // The text the window system keeps for the window (its caption), read without sending
 // the window a message, so a window whose program does not answer costs nothing; in the

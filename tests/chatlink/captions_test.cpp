@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "support/practice_client_fixture.h"
+#include "support/wait_bounds.h"
 
 namespace lumivex {
 namespace {
@@ -36,6 +39,23 @@ TEST_F(Captions, ReadWindowCaptionGivesTheWholeCaption) {
     EXPECT_EQ(ReadWindowCaption(window), "Caption \xE9\xB2 here");
     EXPECT_EQ(ReadWindowCaption(client().OpenWindow("", {})), "");
     EXPECT_EQ(ReadWindowCaption(nullptr), "");
+}
+
+// A client that has stopped answering still shows its captions: they are read without
+// asking its windows, so the read comes back while the client hangs.
+TEST_F(Captions, ReadWhileTheClientDoesNotAnswer) {
+    const WindowHandle welcome = client().SignOn("Steady Hand");
+    constexpr auto kHang = test_support::kAtOnce + std::chrono::seconds(5);
+    ASSERT_TRUE(client().Hang(kHang));
+    const test_support::Stopwatch stopwatch;
+    EXPECT_EQ(ReadWindowCaption(welcome), "Welcome, Steady Hand!");
+    EXPECT_EQ(ReadSignedOnName(), "Steady Hand");
+    EXPECT_LT(stopwatch.Elapsed(), test_support::kAtOnce);
+    // The next test starts with a client that answers.
+    DWORD_PTR answer = 0;
+    EXPECT_NE(::SendMessageTimeoutA(client().MainWindow(), WM_NULL, 0, 0, SMTO_NORMAL, 60000,
+                                    &answer),
+              0);
 }
 
 TEST_F(Captions, SignedOnNameFoundBehindOtherWindows) {
