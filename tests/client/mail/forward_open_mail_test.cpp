@@ -141,15 +141,17 @@ TEST_F(ForwardingMail, ABusyClientForwardsOnceAndIsNeverPressedTwice) {
     EXPECT_EQ(forwarded.value, ForwardEnd::kSent);
     EXPECT_EQ(client().Records("mail_forwarded").size(), 1u);  // one press reached the client
 
+    // The limit leaves a busy machine time to reach the press; the client holds the press
+    // far longer than the limit.
     test_support::OpenReceivedMail(client(), "Bob", "Busier", "Hello");
-    ASSERT_TRUE(client().SlowPress("send-icon", std::chrono::milliseconds(4000)));
-    forwarded = ForwardOpenMail("Ann", "maybe", false, NotingWait(), WaitLimit{std::chrono::seconds(2)});
+    ASSERT_TRUE(client().SlowPress("send-icon", std::chrono::milliseconds(20000)));
+    forwarded = ForwardOpenMail("Ann", "maybe", false, NotingWait(), WaitLimit{std::chrono::seconds(6)});
     SetSendBound(old_bound);
     EXPECT_EQ(forwarded.value, ForwardEnd::kMaybeSent);
     EXPECT_TRUE(forwarded.timed_out());
     ASSERT_TRUE(client().WaitForRecord(
         [](const auto& r) { return r.event == "mail_forwarded" && r.Field("text") == "maybe"; },
-        std::chrono::seconds(30)));
+        std::chrono::seconds(60)));
     EXPECT_EQ(client().Records("mail_forwarded").size(), 2u);
     EXPECT_EQ(client().Records("mail_send_refused").size(), 0u);
 }

@@ -117,8 +117,10 @@ TEST_F(SendingNewMailToABusyClient, TheMailGoesOnceAndIsDone) {
 }
 
 TEST_F(SendingNewMailToABusyClient, AClickUnansweredAtTheLimitIsUnknownAndNotRepeated) {
-    ASSERT_TRUE(client().SlowPress("send-icon", std::chrono::milliseconds(4000)));
-    const auto sent = SendNewMail("Bob", "maybe", "once", NotingWait(), WaitLimit{std::chrono::seconds(2)});
+    // The limit leaves a busy machine time to reach the press; the client holds the press
+    // far longer than the limit.
+    ASSERT_TRUE(client().SlowPress("send-icon", std::chrono::milliseconds(20000)));
+    const auto sent = SendNewMail("Bob", "maybe", "once", NotingWait(), WaitLimit{std::chrono::seconds(6)});
     EXPECT_EQ(sent.value, PressOutcome::kUnknown);
     ASSERT_TRUE(client().WaitForRecord([](const auto& r) { return r.event == "mail_sent"; },
                                        std::chrono::seconds(30)));
