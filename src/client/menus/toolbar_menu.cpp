@@ -43,18 +43,28 @@ bool WaitForPopupMenuGone(WindowHandle icon, WaitLimit limit) {
 }
 
 // Puts the pointer back where it was when this object was made, however the caller ends.
+// While the client still holds the pointer (its menu's loop ending, under Wine) a move is
+// refused: the pointer is moved again, resting between tries, until it is back or the
+// operation's deadline has passed.
 class PointerRestorer {
   public:
-    PointerRestorer() : saved_(ReadPointerPosition()) {}
+    explicit PointerRestorer(const Deadline& deadline)
+        : saved_(ReadPointerPosition()), deadline_(deadline) {}
     ~PointerRestorer() {
-        if (saved_)
+        if (!saved_)
+            return;
+        MovePointerTo(*saved_);
+        while (ReadPointerPosition() != saved_ && !deadline_.expired()) {
+            std::this_thread::sleep_for(std::min(kMenuWaitRest, deadline_.remaining()));
             MovePointerTo(*saved_);
+        }
     }
     PointerRestorer(const PointerRestorer&) = delete;
     PointerRestorer& operator=(const PointerRestorer&) = delete;
 
   private:
     std::optional<ScreenPoint> saved_;
+    const Deadline& deadline_;
 };
 
 }  // namespace
@@ -78,7 +88,7 @@ ScreenPoint PointerParkingPoint() {
 Completion ChooseToolbarMenuEntry(int icon, const std::vector<VirtualKey>& keys, WaitLimit limit) {
     const Deadline deadline(limit);
     const WindowHandle icon_window = ToolbarIcon(icon);
-    const PointerRestorer restorer;
+    const PointerRestorer restorer(deadline);
     MovePointerTo(PointerParkingPoint());
     if (!PostedClick(icon_window))
         return Completion::kTimedOut;  // no icon to click: no menu can ever show
