@@ -140,6 +140,11 @@ TEST_F(ForwardingMail, ABusyClientForwardsOnceAndIsNeverPressedTwice) {
     auto forwarded = ForwardOpenMail("Ann", "once", false, NotingWait(), WaitLimit{std::chrono::seconds(30)});
     EXPECT_EQ(forwarded.value, ForwardEnd::kSent);
     EXPECT_EQ(client().Records("mail_forwarded").size(), 1u);  // one press reached the client
+    // The forwarded mail was asked to close (posted): gone before the next one opens, or
+    // the next forward would find it first.
+    ASSERT_TRUE(client().WaitForRecord(
+        [](const auto& r) { return r.event == "closed" && r.Field("caption") == "Busy"; },
+        std::chrono::seconds(30)));
 
     // The limit leaves a busy machine time to reach the press; the client holds the press
     // far longer than the limit.
