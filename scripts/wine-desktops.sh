@@ -56,13 +56,28 @@ hold='echo $$ > "$1.holder"; echo "${XAUTHORITY:-}" > "$1.xauthority"
 echo "$DISPLAY" > "$1.display.tmp" && mv "$1.display.tmp" "$1.display"
 trap '"'"'kill $pause 2>/dev/null; exit 0'"'"' TERM
 while :; do sleep 3600 & pause=$!; wait $pause; done'
-for n in $(seq 2 "$count"); do
-  "$here/wine-session.sh" "$prefix-$n" bash -c "$hold" hold "$state/$n" &
-  sessions+=($!)
-  until [ -s "$state/$n.display" ]; do
-    kill -0 "${sessions[-1]}" 2>/dev/null || { echo "wine-desktops: desktop $n did not start" >&2; exit 1; }
-    sleep 0.1
+# xvfb-run picks a free display number by looking, so an Xvfb that another program starts
+# at the same moment can take the same number: that desktop's Xvfb then fails at once. It
+# is started again (three tries at most), and each try is said.
+start_desktop() {
+  local n="$1"
+  for try in 1 2 3; do
+    "$here/wine-session.sh" "$prefix-$n" bash -c "$hold" hold "$state/$n" &
+    local session=$!
+    until [ -s "$state/$n.display" ]; do
+      if ! kill -0 "$session" 2>/dev/null; then
+        echo "wine-desktops: desktop $n did not start (try $try)" >&2
+        continue 2
+      fi
+      sleep 0.1
+    done
+    sessions+=("$session")
+    return 0
   done
+  return 1
+}
+for n in $(seq 2 "$count"); do
+  start_desktop "$n" || exit 1
 done
 
 "$here/wine-session.sh" "$prefix" "$0" "$count" "$prefix" --first "$state" "$@"
