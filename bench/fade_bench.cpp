@@ -31,7 +31,8 @@
 #include "fade/library/palette_fades.h"
 #include "fade/library/preset_fades.h"
 #include "fade/library/two_tone_fades.h"
-#include "commands.h"
+#include "command_line.h"
+#include "fades/fade_output.h"
 #include "dialect_bench.h"
 #include "steady_heap.h"
 
@@ -152,7 +153,8 @@ std::vector<std::string> LinesOf(const std::string& path) {
 
 void FadeLines(benchmark::State& state, const std::vector<std::string>& lines) {
     const auto parsed = lumivex::cli::ParseArguments({"fade"});  // the command's defaults
-    const lumivex::cli::Options options = parsed.options.value_or(lumivex::cli::Options{});
+    const lumivex::cli::FadeOptions options =
+        parsed.options && parsed.options->fade ? *parsed.options->fade : lumivex::cli::FadeOptions{};
     std::size_t bytes = 0;
     for (auto _ : state) {
         for (const std::string& line : lines) {

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "cli_options.h"
+#include "command_line.h"
+#include "fades/html_preview.h"
+#include "fades/terminal_render.h"
 #include "fuzz_input.h"
-#include "html_preview.h"
-#include "terminal_render.h"
 
 using namespace lumivex;
 

@@ -11,8 +11,8 @@
 
 #include "app/announcement_lines.h"
 #include "app/form_layouts.h"
-#include "cli_options.h"
-#include "commands.h"
+#include "command_line.h"
+#include "fades/fade_output.h"
 #include "fade/announcement_fade.h"
 #include "fade/four_color_fade.h"
 #include "lumivex_program.h"
@@ -201,8 +201,8 @@ TEST_F(UnpackedPackage, TheCommandLineToolFadesALine) {
     const std::vector<std::string> arguments = {"fade", "--colors", "FF0000,0000FF", "--style",
                                                 "bold", "straight from the zip"};
     const auto options = cli::ParseArguments(arguments).options;
-    ASSERT_TRUE(options.has_value());
-    const std::string expected = cli::FadedLine(*options, "straight from the zip").markup;
+    ASSERT_TRUE(options.has_value() && options->fade.has_value());
+    const std::string expected = cli::FadedLine(*options->fade, "straight from the zip").markup;
     ASSERT_NE(expected.find("<Font Color=#"), std::string::npos);
 
     const Finished run = RunCaptured(InPackage("lumivex-cli.exe"), arguments);

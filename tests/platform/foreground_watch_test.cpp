@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -30,7 +31,7 @@ bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds boun
 }
 
 // How many of the windows seen belong to the process.
-long SeenOf(const std::vector<WindowHandle>& seen, DWORD process_id) {
+std::ptrdiff_t SeenOf(const std::vector<WindowHandle>& seen, DWORD process_id) {
     return std::count_if(seen.begin(), seen.end(), [&](HWND window) {
         DWORD owner = 0;
         ::GetWindowThreadProcessId(window, &owner);
@@ -86,7 +87,7 @@ TEST_F(ForegroundWatchWithClient, TellsOfAnotherProgramsWindowOnlyWhileItLives) 
     EXPECT_TRUE(PumpUntil([&] { return SeenOf(seen, client_id) > 0; }))
         << "the client's window came to the front unseen";
     // Our own windows coming forward are not news; the client's, once more, is.
-    const long told_before = SeenOf(seen, client_id);
+    const std::ptrdiff_t told_before = SeenOf(seen, client_id);
     ASSERT_TRUE(BringForward(own_));
     ASSERT_TRUE(BringForward(frame_));
     EXPECT_TRUE(PumpUntil([&] { return SeenOf(seen, client_id) > told_before; }))

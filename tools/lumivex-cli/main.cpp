@@ -1,15 +1,14 @@
 // lumivex-cli: the command-line door to the fades and to the client operations, for
-// people and for scripts. Exit statuses: exit_status.h.
+// people and for scripts. Exit statuses: common/exit_status.h.
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "cli_options.h"
-#include "commands.h"
-#include "commands/client_commands.h"
-#include "exit_status.h"
-#include "terminal_text.h"
+#include "command_line.h"
+#include "common/exit_status.h"
+#include "fades/fade_commands.h"
 #include "lumivex_version.h"
+#include "run_client_command.h"
 
 using namespace lumivex::cli;
 
@@ -30,14 +29,7 @@ int main(int argc, char** argv) {
         std::fputs(parsed.help.c_str(), stdout);
         return kDone;
     }
-    switch (options.command) {
-        case Command::kFade: return RunFade(options);
-        case Command::kAnnounce: return RunAnnounce(options);
-        case Command::kSend: return RunSend(options);
-        case Command::kText: return RunText(options);
-        case Command::kClient:
-            return RunClientCommand(options.client, options.encoding.value_or(DefaultEncoding()));
-        case Command::kHelp: break;
-    }
+    if (options.fade) return RunFadeCommand(*options.fade);
+    if (options.client) return RunClientCommand(*options.client);
     return kBadUsage;
 }

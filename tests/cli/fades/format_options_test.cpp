@@ -1,0 +1,74 @@
+#include "fades/format_options.h"
+
+#include <gtest/gtest.h>
+
+#include "command_line.h"
+
+namespace lumivex::cli {
+namespace {
+
+TEST(FormatOptions, FormatBlendAndBudgetReachTheOptions) {
+    const auto parsed = ParseArguments({"fade", "--format", "irc", "--blend", "oklch", "--hue",
+                                        "longer", "--max-length", "256", "--max-bytes", "400", "hi"});
+    ASSERT_TRUE(parsed.options && parsed.options->fade) << parsed.error;
+    const FadeOptions& o = *parsed.options->fade;
+    EXPECT_EQ(o.format, "irc");
+    EXPECT_EQ(o.blend, (Blend{BlendSpace::kOklch, HuePath::kLonger}));
+    EXPECT_EQ(o.budget.max_characters, 256u);
+    EXPECT_EQ(o.budget.max_bytes, 400u);
+}
+
+TEST(FormatOptions, DefaultsAreTodaysChatWithNoBudget) {
+    const auto parsed = ParseArguments({"fade", "hi"});
+    ASSERT_TRUE(parsed.options && parsed.options->fade);
+    EXPECT_EQ(parsed.options->fade->format, "chat");
+    EXPECT_EQ(parsed.options->fade->blend, Blend{});
+    EXPECT_FALSE(parsed.options->fade->budget.limited());
+}
+
+TEST(FormatOptions, WhereEachOptionGoes) {
+    struct Case {
+        std::vector<std::string> arguments;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {{"fade", "--format", "markdown", "x"}, false},
+        {{"fade", "--blend", "hsv", "x"}, false},
+        {{"fade", "--hue", "longer", "x"}, false},               // --hue needs oklch
+        {{"fade", "--blend", "oklab", "--hue", "longer", "x"}, false},
+        {{"fade", "--preset", "3", "--blend", "oklab", "x"}, false},  // presets keep theirs
+        {{"fade", "--preset", "3", "--format", "bbcode", "x"}, true},
+        {{"fade", "--max-length", "0", "x"}, false},
+        {{"fade", "--max-bytes", "-5", "x"}, false},
+        {{"announce", "--format", "minimessage", "x"}, true},
+        {{"announce", "--blend", "oklab", "x"}, false},           // the announcement's ramp is fixed
+        {{"send", "--blend", "oklab", "x"}, true},
+        {{"send", "--format", "irc", "x"}, false},                // the room speaks chat
+    };
+    for (const Case& c : cases) {
+        std::string words;
+        for (const auto& a : c.arguments) words += a + " ";
+        EXPECT_EQ(ParseArguments(c.arguments).options.has_value(), c.accepted) << words;
+    }
+}
+
+TEST(DialectOfFormat, AnsiDrawsAsTheTerminalCan) {
+    EXPECT_EQ(DialectOfFormat("ansi", ColorDepth::kTrueColor), Dialect::kAnsi);
+    EXPECT_EQ(DialectOfFormat("ansi", ColorDepth::k256), Dialect::kAnsi256);
+    EXPECT_EQ(DialectOfFormat("ansi-256", ColorDepth::kTrueColor), Dialect::kAnsi256);
+    EXPECT_EQ(DialectOfFormat("minecraft-section", ColorDepth::k256), Dialect::kMinecraftSection);
+}
+
+TEST(FormatList, NamesEveryFormatInTheFadeHelp) {
+    const auto parsed = ParseArguments({"fade", "--help"});
+    ASSERT_TRUE(parsed.options && parsed.options->help);
+    for (const DialectWriter& writer : DialectWriters()) {
+        EXPECT_NE(FormatList().find("  " + std::string(writer.name) + " "), std::string::npos)
+            << writer.name;
+        EXPECT_NE(parsed.help.find("  " + std::string(writer.name) + " "), std::string::npos)
+            << writer.name;
+    }
+}
+
+}  // namespace
+}  // namespace lumivex::cli

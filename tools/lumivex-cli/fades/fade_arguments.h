@@ -1,0 +1,23 @@
+#pragma once
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "fades/fade_options.h"
+
+namespace lumivex::cli {
+
+// What the options of a fade command write while parsing: the options themselves where
+// they need no check, and the raw values that are checked and turned into options once
+// parsing is done.
+struct FadeArguments {
+    FadeOptions options;
+    std::string colors, palette, style = "normal", show;
+    int preset = 0, two_tone = 0;
+    bool wavy_text = false;
+    std::string format = "chat", blend = "rgb", hue;  // --format, --blend, --hue
+    std::size_t max_length = 0, max_bytes = 0;        // --max-length, --max-bytes
+    std::vector<std::string> positional;
+};
+
+}  // namespace lumivex::cli

@@ -1,0 +1,260 @@
+#include "fades/fade_commands.h"
+
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "fade/announcement_fade.h"
+#include "fade/library/palette_fades.h"
+#include "common/exit_status.h"
+#include "fade/writers/dialect.h"
+#include "fades/fade_output.h"
+#include "fades/html_preview.h"
+#include "fades/line_stream.h"
+#include "fades/terminal_detect.h"
+#include "fades/terminal_render.h"
+#include "common/terminal_text.h"
+#include "text/text_operations.h"
+#ifdef _WIN32
+#include "common/chat_line_status.h"
+#include "fade/library/win32/fade_deliveries.h"
+#endif
+
+namespace lumivex::cli {
+namespace {
+
+void Complain(const std::string& message) {
+    std::fprintf(stderr, "lumivex-cli: %s\n", message.c_str());
+}
+
+// Runs the builder on TEXT or on every line of standard input, printing the markup in
+// the terminal's encoding (followed by the line drawn as the room shows it, with
+// --show) and adding each line to the HTML preview when asked. A line that comes with
+// its looks is drawn and previewed by the ansi and html writers; other markup is read
+// back for that. The builder fills one PrintedLine, line after line, reusing its storage.
+using LineBuilder = std::function<void(std::string_view, ColorDepth, bool, PrintedLine&)>;
+int PrintMarkup(const FadeOptions& options, const LineBuilder& build) {
+    const Encoding encoding = options.encoding.value_or(DefaultEncoding());
+    const TerminalEnvironment environment = TerminalEnvironment::FromProcess();
+    const bool render = ShouldRender(options.show, StandardOutputIsTerminal(), environment);
+    if (render) PrepareTerminalForEscapes();
+    const ColorDepth depth = ColorDepthOf(environment);
+    std::optional<HtmlPreviewFile> preview;
+    if (options.html_path) {
+        preview.emplace(*options.html_path);
+        if (!preview->ok()) {
+            Complain("cannot write " + *options.html_path);
+            return kFailed;
+        }
+    }
+    std::string error;
+    std::size_t line_number = 0;
+    PrintedLine printed;
+    std::optional<std::string> converted;
+    bool over_budget = false;  // a line that did not fit: the run failed, the input was fine
+    auto transform = [&](std::string_view line, std::string& out) {
+        ++line_number;
+        if (line_number == 1 && !options.text && StartsWithUtf16Mark(line)) {
+            error = kUtf16InputError;
+            return false;
+        }
+        // ASCII without a zero byte reads the same in both encodings and is taken as it
+        // is; other text is converted (or refused, a zero byte always).
+        std::string_view text = line;
+        const bool ascii_line = AsciiPrefixLength(line) == line.size() &&
+                                line.find('\0') == std::string_view::npos;
+        if (!ascii_line) {
+            converted = FromTerminal(line, encoding, error);
+            if (!converted) {
+                if (!options.text) error = "line " + std::to_string(line_number) + ": " + error;
+                return false;
+            }
+            text = *converted;
+        }
+        build(text, depth, render || preview.has_value(), printed);
+        const auto where = [&] {
+            return options.text ? std::string() : "line " + std::to_string(line_number) + ": ";
+        };
+        if (!printed.fits) {
+            error = where() + "the line does not fit the budget even in one colour; nothing written";
+            over_budget = true;
+            return false;
+        }
+        if (!printed.note.empty()) Complain(where() + printed.note);
+        const std::string& markup = printed.text;
+        if (ascii_line && printed.ascii_codes) {
+            out += markup;  // all ASCII: the same in either encoding, no need to look
+        } else {
+            AppendForTerminal(markup, encoding, out);
+        }
+        if (render) {
+            out.push_back('\n');
+            if (printed.looks) {
+                const Dialect drawn = depth == ColorDepth::kTrueColor ? Dialect::kAnsi : Dialect::kAnsi256;
+                AppendForTerminal(WriteLine(*printed.looks, drawn), encoding, out);
+            } else {
+                out += RenderForTerminal(markup, depth, encoding);
+            }
+        }
+        if (preview) {
+            if (printed.looks) preview->AddStyledLine(*printed.looks);
+            else preview->AddLine(markup);
+        }
+        return true;
+    };
+
+    StreamEnd end = StreamEnd::kDone;
+    if (options.text) {
+        std::string out;
+        if (!transform(*options.text, out)) {
+            end = StreamEnd::kRefused;
+        } else {
+            out.push_back('\n');
+            if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size()) {
+                end = StreamEnd::kWriteFailed;
+            }
+        }
+    } else {
+        end = TransformLines(stdin, stdout, transform);
+    }
+    const bool preview_written = !preview || preview->Finish();
+    switch (end) {
+        case StreamEnd::kRefused:  // a clear message, and the lines after it unread
+            Complain(error);
+            return over_budget ? kFailed : kBadUsage;  // bad input is bad usage
+        case StreamEnd::kReadFailed:
+            Complain("reading standard input failed after " + std::to_string(line_number) +
+                     " line(s); what came after was not read");
+            return kBadUsage;
+        case StreamEnd::kWriteFailed:
+            Complain("cannot write the output");
+            return kFailed;
+        case StreamEnd::kDone:
+            break;
+    }
+    if (!preview_written) {
+        Complain("cannot write the HTML preview");
+        return kFailed;
+    }
+    return kDone;
+}
+
+}  // namespace
+
+int RunFade(const FadeOptions& options) {
+    return PrintMarkup(options, [&](std::string_view text, ColorDepth depth, bool want_looks,
+                                    PrintedLine& printed) {
+        PrintFade(options, text, depth, want_looks, /*announcement=*/false, printed);
+    });
+}
+
+int RunAnnounce(const FadeOptions& options) {
+    return PrintMarkup(options, [&](std::string_view text, ColorDepth depth, bool want_looks,
+                                    PrintedLine& printed) {
+        PrintFade(options, text, depth, want_looks, /*announcement=*/true, printed);
+    });
+}
+
+int RunSend(const FadeOptions& options) {
+#ifdef _WIN32
+    std::string error;
+    const auto text = FromTerminal(*options.text, options.encoding.value_or(DefaultEncoding()), error);
+    if (!text) {
+        Complain(error);  // nothing is sent
+        return kBadUsage;
+    }
+    if (options.fade == FadeKind::kWavyText) {
+        WavyText(*text);  // posts its fixed line; the wave itself is printed
+        std::printf("%s\n", BuildWavyText(*text).c_str());
+        return kDone;
+    }
+    const DeliverableLine line = FadedLine(options, *text);
+    if (line.delivery == LineDelivery::kNone) {
+        Complain("this fade builds its line but does not send it (fade prints it)");
+        return kFailed;
+    }
+    std::string unrestored;
+    const Waited<ChatLineOutcome> sent = DeliverLine(line, options.limit, &unrestored);
+    if (!unrestored.empty()) {
+        std::string shown;
+        AppendForTerminal(unrestored, options.encoding.value_or(DefaultEncoding()), shown);
+        Complain("what was typed in the room's input box could not be put back (the client "
+                 "did not answer); it was: " + shown);
+    }
+    const ChatLineStatus status = StatusOfChatLine(
+        sent.value, static_cast<double>(options.limit.duration.count()) / 1000.0);
+    if (status.status != kDone) {
+        Complain(status.message);
+        return status.status;
+    }
+    if (sent.timed_out()) {
+        // Enter was answered, yet the line stayed in the box: whether the client said it
+        // cannot be told from here, and a second send could say it twice.
+        Complain("the client answered Enter but still held the line in its input box at the "
+                 "limit; it may or may not have been said (what you had typed there was put "
+                 "back)");
+        return kUnknown;
+    }
+    return kDone;
+#else
+    (void)options;
+    Complain("sending needs Windows: run lumivex-cli.exe on the Windows desktop where the "
+             "chat client runs (fade prints the same line here)");
+    return kNotThere;
+#endif
+}
+
+int RunText(const FadeOptions& options) {
+    if (options.list) {
+        for (const TextOperation& op : TextOperations()) {
+            std::printf("  %-22s %.*s\n",
+                        (std::string(op.name) + (op.argument_count == 2 ? " A B" : "")).c_str(),
+                        static_cast<int>(op.description.size()), op.description.data());
+        }
+        return kDone;
+    }
+    const TextOperation* op = FindTextOperation(options.text_operation);
+    if (op == nullptr) {
+        Complain("unknown text operation \"" + options.text_operation +
+                 "\" (lumivex-cli text --list names them)");
+        return kBadUsage;
+    }
+    // The operation's own arguments come first, then the text; no text: standard input.
+    const auto& given = options.text_arguments;
+    if (given.size() < op->argument_count || given.size() > op->argument_count + 1) {
+        Complain(std::string(op->name) + " takes " + std::to_string(op->argument_count) +
+                 " argument(s) before the text");
+        return kBadUsage;
+    }
+    const Encoding encoding = options.encoding.value_or(DefaultEncoding());
+    std::vector<std::string> arguments;
+    std::string error;
+    for (std::size_t i = 0; i < op->argument_count; ++i) {
+        const auto converted = FromTerminal(given[i], encoding, error);
+        if (!converted) {
+            Complain(error);
+            return kBadUsage;
+        }
+        arguments.push_back(*converted);
+    }
+    FadeOptions text_options = options;
+    if (given.size() == op->argument_count + 1) text_options.text = given.back();
+    return PrintMarkup(text_options, [&](std::string_view text, ColorDepth, bool,
+                                         PrintedLine& printed) {
+        printed = PrintedLine(op->run(text, std::span<const std::string>(arguments)));
+    });
+}
+
+int RunFadeCommand(const FadeOptions& options) {
+    switch (options.command) {
+        case FadeCommand::kFade: return RunFade(options);
+        case FadeCommand::kAnnounce: return RunAnnounce(options);
+        case FadeCommand::kSend: return RunSend(options);
+        case FadeCommand::kText: return RunText(options);
+    }
+    return kBadUsage;
+}
+
+}  // namespace lumivex::cli

@@ -1,0 +1,61 @@
+#pragma once
+// The help texts of the fade commands.
+
+namespace lumivex::cli {
+
+inline constexpr const char* kFadeDescription =
+    "Prints TEXT as chat markup in which every character carries its own colour tag.\n"
+    "Without TEXT every line of standard input is faded on its own, streaming.";
+
+inline constexpr const char* kFadeFooter =
+    "examples:\n"
+    "  lumivex-cli fade --colors FF0033,FF9900,33CC33,3366FF --style bold \"hello room\"\n"
+    "  lumivex-cli fade --preset 36 --show \"one of 63 presets\"\n"
+    "  lumivex-cli fade --wavy --html preview.html < lines.txt\n"
+    "\n"
+    "--show also draws the line below its markup as the room shows it: each character in\n"
+    "its colour (24-bit escapes where COLORTERM says truecolor or 24bit, else the nearest\n"
+    "of 256), bold, italic, underline and strike-through. Only on a terminal, unless\n"
+    "--show=always; NO_COLOR or TERM=dumb turn it off unless --show=always.";
+
+inline constexpr const char* kFormatsHelp =
+    "--format writes the line in another chat's colour language; runs of characters that\n"
+    "end up in one colour share one code (the chat format keeps one tag per character).\n"
+    "--blend oklab or oklch blends the colour fades perceptually. --max-length and\n"
+    "--max-bytes widen the colour spans until the line fits (typical: Minecraft chat 256\n"
+    "characters, IRC about 400 bytes, Discord 2000); what was done is said on standard\n"
+    "error, and a line that does not fit even in one colour is an error.\n"
+    "  lumivex-cli fade --format irc --colors FF0000,0000FF \"hello channel\"\n"
+    "  lumivex-cli fade --format minecraft --blend oklch --max-length 256 \"hi server\"\n"
+    "\n"
+    "formats:\n";
+
+inline constexpr const char* kAnsiFormatNote =
+    "--format ansi draws as --show does: 24-bit where COLORTERM says truecolor or 24bit,\n"
+    "otherwise as ansi-256.";
+
+inline constexpr const char* kAnnounceDescription =
+    "Prints the announcement markup of TEXT: the font header, then the line faded from\n"
+    "black to cyan. Without TEXT every line of standard input is announced.";
+
+inline constexpr const char* kSendDescription =
+    "Fades TEXT as fade does and types it into the chat room of the running client, as\n"
+    "the send button does; the fixed fades go out the way each of them goes out.\n"
+    "Sending needs Windows and a running client.";
+
+inline constexpr const char* kSendFooter =
+    "examples:\n"
+    "  lumivex-cli send --style italic \"hi all\"\n"
+    "  lumivex-cli send --preset 36 --timeout 5 \"a preset line\"\n";
+
+inline constexpr const char* kTextDescription =
+    "Restyles TEXT (or every line of standard input) with one of the text operations.\n"
+    "Replace and swap take two texts before TEXT: text replace FIND WITH TEXT.";
+
+inline constexpr const char* kTextFooter =
+    "examples:\n"
+    "  lumivex-cli text --list\n"
+    "  lumivex-cli text upside-down \"turn me over\"\n"
+    "  lumivex-cli text replace l L \"hello\"\n";
+
+}  // namespace lumivex::cli

@@ -1,0 +1,49 @@
+#pragma once
+// A fade command's line in the format asked for: built once as a styled line, written by
+// the format's writer within the budget, and the same styled line drawn by --show and
+// added to the --html preview.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "fades/fade_options.h"
+#include "fade/library/line_delivery.h"
+#include "fade/styled_line.h"
+#include "fades/terminal_render.h"
+
+namespace lumivex::cli {
+
+// What a command prints for one line of text.
+struct PrintedLine {
+    PrintedLine() = default;
+    PrintedLine(std::string markup) : text(std::move(markup)) {}  // NOLINT: markup alone
+    std::string text;                  // as printed (Windows-1252)
+    std::optional<StyledLine> looks;   // how it looks; unset: read back from the markup
+    std::string note;                  // said on standard error (a widened line)
+    bool fits = true;                  // false: over the budget even in one colour
+    bool ascii_codes = false;          // the text's own bytes aside, it is all ASCII
+    // The styled line the text was written from when the looks were not asked for, kept
+    // so that line after line reuses its storage.
+    StyledLine written_from;
+};
+
+// The fade the options choose (colours with the blend, preset, palette, two-tone, wavy
+// text) as a styled line, with the --style over the whole line.
+StyledLine StyledFadeLine(const FadeOptions& options, std::string_view text);
+// The same into `line`, whose storage is used again.
+void StyledFadeLine(const FadeOptions& options, std::string_view text, StyledLine& line);
+
+// The line that fade prints and send delivers: the style's tags around the chosen
+// fade's markup, with the way that fade delivers it.
+DeliverableLine FadedLine(const FadeOptions& options, std::string_view text);
+
+// What fade prints for `text`, and announce with `announcement`. `want_looks`: the
+// caller also draws or previews the line, so the styled line comes along.
+PrintedLine PrintedFade(const FadeOptions& options, std::string_view text, ColorDepth depth,
+                        bool want_looks, bool announcement = false);
+// The same into `printed`, whose storage (the text, the styled line) is used again: a
+// command printing line after line keeps one.
+void PrintFade(const FadeOptions& options, std::string_view text, ColorDepth depth, bool want_looks,
+               bool announcement, PrintedLine& printed);
+
+}  // namespace lumivex::cli

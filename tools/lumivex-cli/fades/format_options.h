@@ -1,0 +1,30 @@
+#pragma once
+// The options that choose how a faded line is written: the chat's colour language
+// (--format), the blend between the given colours (--blend, --hue) and a length budget
+// (--max-length, --max-bytes).
+#include <optional>
+#include <string>
+
+#include "common/command_tree.h"
+#include "fade/writers/dialect.h"
+#include "fades/fade_arguments.h"
+#include "fades/terminal_render.h"
+
+namespace lumivex::cli {
+
+// --format (with the formats listed in the help), --max-length and --max-bytes.
+void AddFormatOptions(CLI::App& command, FadeArguments& arguments);
+// --blend and --hue.
+void AddBlendOptions(CLI::App& command, FadeArguments& arguments);
+
+// Copies them into the options after parsing; returns an error (empty: fine).
+std::string FinishFormatOptions(FadeArguments& arguments);
+
+// The dialect a --format name writes. "ansi" draws as --show does: 24-bit where the
+// terminal says so, else the 256 colours.
+Dialect DialectOfFormat(const std::string& format, ColorDepth depth);
+
+// The lines of the --format help: every format's name and what it writes.
+std::string FormatList();
+
+}  // namespace lumivex::cli

@@ -1,0 +1,100 @@
+// im: sending, reading and answering instant messages, and switching them on and off.
+#include "im/im_commands.h"
+
+#include "client/im/buddy_list.h"
+#include "client/im/instant_message_switches.h"
+#include "client/im/instant_messages.h"
+#include "client/im/send_instant_message.h"
+
+namespace lumivex::cli {
+namespace {
+
+int NoInstantMessageWindow(CommandContext& context) {
+    if (const auto no_client = context.NeedClient()) return *no_client;
+    return context.Fail(kNotThere, "no instant-message window is open in the client");
+}
+
+int Run(const ImSend& send, CommandContext& context) {
+    const auto name = context.ClientArgument(send.name);
+    if (!name) return kBadUsage;
+    const auto message = context.ClientArgument(send.message);
+    if (!message) return kBadUsage;
+    if (const auto no_client = context.NeedClient()) return *no_client;
+    if (SendInstantMessage(*name, *message, context.limit()) == Completion::kTimedOut) {
+        return context.TimedOut(
+            "the instant-message window or the client's answer to the send",
+            "the message may or may not have gone out; a window this command opened was asked "
+            "to close");
+    }
+    return context.Done();
+}
+
+int Run(const ImRead& read, CommandContext& context) {
+    if (LocateInstantMessageWindow() == nullptr) return NoInstantMessageWindow(context);
+    ClientReport& report = context.report();
+    switch (read.part) {
+        case ImPart::kConversation:
+            report.Text("conversation", ReadInstantMessageText());
+            break;
+        case ImPart::kLastMessage:
+            report.JsonText("sender", ReadInstantMessageSender());
+            report.Text("message", ReadLastInstantMessage());
+            break;
+        case ImPart::kSender:
+            report.Text("sender", ReadInstantMessageSender());
+            break;
+    }
+    return context.Done();
+}
+
+int Run(const ImReply& reply, CommandContext& context) {
+    const auto text = context.ClientArgument(reply.text);
+    if (!text) return kBadUsage;
+    if (LocateInstantMessageWindow() == nullptr) return NoInstantMessageWindow(context);
+    switch (ReplyToInstantMessage(*text, context.limit())) {
+        case PressOutcome::kDone: return context.Done();
+        case PressOutcome::kNotDone:
+            return context.Fail(kFailed, "the answer was not sent: it or the press of send did "
+                                         "not reach the window, or it is still in the box");
+        case PressOutcome::kUnknown: break;
+    }
+    return context.Fail(kUnknown, context.MayHaveHappened(
+                                      "the press of send", "the answer may still go: look in "
+                                                           "the window before sending it again"));
+}
+
+int Run(const ImSwitch& change, CommandContext& context) {
+    const bool on = change.on;
+    const auto name = context.ClientArgument(change.name);
+    if (!name) return kBadUsage;
+    if (const auto no_client = context.NeedClient()) return *no_client;
+    Completion completion;
+    if (name->empty()) {
+        completion = on ? InstantMessagesOn(context.limit()) : InstantMessagesOff(context.limit());
+    } else {
+        completion = on ? InstantMessagesOnFor(*name, context.limit())
+                        : InstantMessagesOffFor(*name, context.limit());
+    }
+    if (completion == Completion::kTimedOut) {
+        return context.TimedOut("the instant-message window or the client's answer",
+                                "the switch may or may not have gone out");
+    }
+    return context.Done();
+}
+
+int Run(const ImBuddyName&, CommandContext& context) {
+    if (LocateBuddyListWindow() == nullptr) {
+        return context.Fail(kNotThere, "the messenger's buddy list is not open");
+    }
+    context.report().Text("name", ReadBuddyListName());
+    return context.Done();
+}
+
+}  // namespace
+
+int RunCommand(const ImRequest& request, CommandContext& context) {
+    return std::visit([&context](const auto& command) { return Run(command, context); },
+                      request);
+}
+
+}  // namespace lumivex::cli
