@@ -89,7 +89,8 @@ const FadeCase kFades[] = {
          return lumivex::FadeTenColors(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9],
                                        text, false);
      }},
-    {"PresetFadeRow1", [](std::string_view text) { return Markup(lumivex::BuildPresetFade(1, text)); }},
+    {"PresetFadeRow1",
+     [](std::string_view text) { return Markup(lumivex::BuildPresetFade(1, text)); }},
     {"PresetFadeRow57",
      [](std::string_view text) { return Markup(lumivex::BuildPresetFade(57, text)); }},
     {"PaletteFade",
@@ -153,8 +154,9 @@ std::vector<std::string> LinesOf(const std::string& path) {
 
 void FadeLines(benchmark::State& state, const std::vector<std::string>& lines) {
     const auto parsed = lumivex::cli::ParseArguments({"fade"});  // the command's defaults
-    const lumivex::cli::FadeOptions options =
-        parsed.options && parsed.options->fade ? *parsed.options->fade : lumivex::cli::FadeOptions{};
+    const lumivex::cli::FadeCommandOptions options =
+        parsed.options && parsed.options->fade ? *parsed.options->fade
+                                               : lumivex::cli::FadeCommandOptions{};
     std::size_t bytes = 0;
     for (auto _ : state) {
         for (const std::string& line : lines) {
@@ -165,7 +167,8 @@ void FadeLines(benchmark::State& state, const std::vector<std::string>& lines) {
     }
     state.counters["lines"] = static_cast<double>(lines.size());
     state.counters["output_bytes"] =
-        static_cast<double>(bytes) / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+        static_cast<double>(bytes) /
+        static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
 }
 
 }  // namespace

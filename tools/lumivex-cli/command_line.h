@@ -12,7 +12,7 @@ namespace lumivex::cli {
 struct Options {
     bool help = false;                    // print ParseResult::help and stop
     bool version = false;                 // --version alone: print the version
-    std::optional<FadeOptions> fade;      // fade, announce, send or text
+    std::optional<FadeCommandOptions> fade;      // fade, announce, send or text
     std::optional<ClientCommand> client;  // every other command: one of the client's
 };
 

@@ -8,20 +8,6 @@
 namespace lumivex {
 namespace {
 
-// The chat markup of the colour fades, from the builders themselves.
-FadedText FadeInChat(std::span<const ColorValue> c, std::string_view text, bool wavy) {
-    switch (c.size()) {
-        case 2: return FadeTwoColors(c[0], c[1], text, wavy);
-        case 3: return FadeThreeColors(c[0], c[1], c[2], text, wavy);
-        case 4: return FadeFourColors(c[0], c[1], c[2], c[3], text, wavy);
-        case 5: return FadeFiveColors(c[0], c[1], c[2], c[3], c[4], text, wavy);
-        case 10:
-            return FadeTenColors(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9], text,
-                                 wavy);
-        default: return FadeManyColors(static_cast<int>(c.size()), c, text, wavy);
-    }
-}
-
 // The tags a whole-line style adds around chat markup, in the order they open.
 void WrapInStyleTags(std::string& markup, CharacterStyle style) {
     std::string opening, closing;
@@ -39,6 +25,19 @@ void WrapInStyleTags(std::string& markup, CharacterStyle style) {
 
 }  // namespace
 
+FadedText FadeColorsInChat(std::span<const ColorValue> c, std::string_view text, bool wavy) {
+    switch (c.size()) {
+        case 2: return FadeTwoColors(c[0], c[1], text, wavy);
+        case 3: return FadeThreeColors(c[0], c[1], c[2], text, wavy);
+        case 4: return FadeFourColors(c[0], c[1], c[2], c[3], text, wavy);
+        case 5: return FadeFiveColors(c[0], c[1], c[2], c[3], c[4], text, wavy);
+        case 10:
+            return FadeTenColors(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9], text,
+                                 wavy);
+        default: return FadeManyColors(static_cast<int>(c.size()), c, text, wavy);
+    }
+}
+
 FadeResult WriteFaded(const StyledLine& line, Dialect dialect, const LengthBudget& budget) {
     FittedLine fitted = WriteWithinBudget(line, dialect, budget);
     return {fitted.fits, std::move(fitted.written), fitted.widened, fitted.spans};
@@ -48,7 +47,7 @@ FadeResult FadeColorsAs(std::span<const ColorValue> colors, std::string_view tex
                         const FadeOptions& options) {
     if (options.dialect == Dialect::kChat && options.blend.space == BlendSpace::kRgb) {
         FadeResult result;
-        result.line = FadeInChat(colors, text, options.wavy);
+        result.line = FadeColorsInChat(colors, text, options.wavy);
         WrapInStyleTags(result.line, options.style);
         if (Fits(result.line, options.budget)) return result;
     }

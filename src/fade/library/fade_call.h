@@ -42,6 +42,11 @@ struct FadeResult {
 FadeResult FadeColorsAs(std::span<const ColorValue> colors, std::string_view text,
                         const FadeOptions& options);
 
+// The chat markup of the colour fade of as many colours as given, from the builders
+// themselves: the fades of two, three, four, five and ten colours, the many-colour fade
+// for every other count.
+FadedText FadeColorsInChat(std::span<const ColorValue> colors, std::string_view text, bool wavy);
+
 // Writes a styled line of any fade (styled_fades.h) in a dialect within a budget.
 FadeResult WriteFaded(const StyledLine& line, Dialect dialect, const LengthBudget& budget);
 

@@ -8,8 +8,13 @@ namespace {
 
 TEST(AccountCommandLine, ProfilePrefsAccountTransfer) {
     ExpectEachParsed({
-        {{"profile", "read", "Some Member", "--json"}, ProfileRead{.name = "Some Member"}, /*json=*/true},
-        {{"prefs", "set-mail", "--timeout", "4"}, PrefsSetMail{}, /*json=*/false, std::chrono::seconds(4)},
+        {{"profile", "read", "Some Member", "--json"},
+         ProfileRead{.name = "Some Member"},
+         /*json=*/true},
+        {{"prefs", "set-mail", "--timeout", "4"},
+         PrefsSetMail{},
+         /*json=*/false,
+         std::chrono::seconds(4)},
         {{"account", "name"}, AccountName{}},
         {{"account", "master", "--json"}, AccountMaster{}, /*json=*/true},
         {{"transfer", "status"}, TransferStatus{}},

@@ -65,11 +65,13 @@ TEST(FromTerminal, RefusesZeroBytesOverlongFormsAndSurrogates) {
          "the input holds a zero byte at byte 4 (counting from 1); is it UTF-16? Save it as "
          "UTF-8 or ANSI and try again"},
         {"x\xC0\x80", Encoding::kUtf8, "the input is not valid UTF-8 at byte 2 (counting from 1)"},
-        {"\xC0\xBC" "b>", Encoding::kUtf8,
-         "the input is not valid UTF-8 at byte 1 (counting from 1)"},
+        {"\xC0\xBC"
+         "b>",
+         Encoding::kUtf8, "the input is not valid UTF-8 at byte 1 (counting from 1)"},
         {"ab\xE0\x80\xBC", Encoding::kUtf8,
          "the input is not valid UTF-8 at byte 3 (counting from 1)"},
-        {"\xED\xA0\x80", Encoding::kUtf8, "the input is not valid UTF-8 at byte 1 (counting from 1)"},
+        {"\xED\xA0\x80", Encoding::kUtf8,
+         "the input is not valid UTF-8 at byte 1 (counting from 1)"},
     };
     for (const auto& c : cases) {
         std::string error;

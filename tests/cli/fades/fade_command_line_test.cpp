@@ -12,7 +12,7 @@ TEST(FadeCommandLine, AcceptsTheFadeOptions) {
     const auto parsed = ParseArguments({"fade", "--colors", "#FF0000,00ff00,0000FF,123456",
                                         "--wavy", "--style", "strike", "--html", "p.html", "hi"});
     ASSERT_TRUE(parsed.options && parsed.options->fade) << parsed.error;
-    const FadeOptions& o = *parsed.options->fade;
+    const FadeCommandOptions& o = *parsed.options->fade;
     EXPECT_EQ(o.command, FadeCommand::kFade);
     EXPECT_EQ(o.colors, (std::vector<ColorValue>{255, 65280, 16711680, 0x563412}));
     EXPECT_TRUE(o.wavy);

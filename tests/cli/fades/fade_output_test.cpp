@@ -15,10 +15,10 @@
 namespace lumivex::cli {
 namespace {
 
-FadeOptions FadeOptionsOf(const std::vector<std::string>& arguments) {
+FadeCommandOptions FadeCommandOptionsOf(const std::vector<std::string>& arguments) {
     const auto parsed = ParseArguments(arguments);
     EXPECT_TRUE(parsed.options && parsed.options->fade) << parsed.error;
-    return parsed.options && parsed.options->fade ? *parsed.options->fade : FadeOptions{};
+    return parsed.options && parsed.options->fade ? *parsed.options->fade : FadeCommandOptions{};
 }
 
 // The styled line of every fade looks, character for character, like its chat markup as
@@ -37,7 +37,7 @@ TEST(StyledFadeLine, LooksLikeTheFadesChatMarkup) {
     for (int row = 1; row <= 7; ++row) fades.push_back({"fade", "--two-tone", std::to_string(row)});
     const std::string text = "Hello, faded room 123";
     for (const auto& arguments : fades) {
-        const FadeOptions options = FadeOptionsOf(arguments);
+        const FadeCommandOptions options = FadeCommandOptionsOf(arguments);
         const StyledLine styled = StyledFadeLine(options, text);
         std::string shown;  // the characters as the markup's looks give them
         std::size_t i = 0;
@@ -67,43 +67,48 @@ TEST(StyledFadeLine, LooksLikeTheFadesChatMarkup) {
 }
 
 TEST(PrintedFade, ChatIsTodaysMarkupOtherFormatsTheirWriter) {
-    const FadeOptions chat = FadeOptionsOf({"fade", "--style", "bold"});
+    const FadeCommandOptions chat = FadeCommandOptionsOf({"fade", "--style", "bold"});
     EXPECT_EQ(PrintedFade(chat, "hi", ColorDepth::k256, false).text, FadedLine(chat, "hi").markup);
     EXPECT_FALSE(PrintedFade(chat, "hi", ColorDepth::k256, false).looks);
     EXPECT_TRUE(PrintedFade(chat, "hi", ColorDepth::k256, true).looks);
-    const FadeOptions bbcode = FadeOptionsOf({"fade", "--format", "bbcode", "--style", "bold"});
+    const FadeCommandOptions bbcode =
+        FadeCommandOptionsOf({"fade", "--format", "bbcode", "--style", "bold"});
     EXPECT_EQ(PrintedFade(bbcode, "hi", ColorDepth::k256, false).text,
               WriteLine(StyledFadeLine(bbcode, "hi"), Dialect::kBbcode));
-    const FadeOptions announce = FadeOptionsOf({"announce", "--format", "irc-hex"});
+    const FadeCommandOptions announce = FadeCommandOptionsOf({"announce", "--format", "irc-hex"});
     EXPECT_EQ(PrintedFade(announce, "ab", ColorDepth::k256, false, true).text,
               "\x04" "008080a\x04" "00FFFFb");
 }
 
 TEST(PrintedFade, APerceptualBlendInChatIsItsStyledLine) {
-    const FadeOptions options = FadeOptionsOf({"fade", "--blend", "oklab", "--colors", "FF0000,00FF00"});
+    const FadeCommandOptions options =
+        FadeCommandOptionsOf({"fade", "--blend", "oklab", "--colors", "FF0000,00FF00"});
     const PrintedLine printed = PrintedFade(options, "abc", ColorDepth::k256, false);
     EXPECT_EQ(printed.text, WriteLine(StyledFadeLine(options, "abc"), Dialect::kChat));
-    EXPECT_NE(printed.text, FadedLine(FadeOptionsOf({"fade", "--colors", "FF0000,00FF00"}), "abc").markup);
+    EXPECT_NE(printed.text,
+              FadedLine(FadeCommandOptionsOf({"fade", "--colors", "FF0000,00FF00"}), "abc").markup);
     EXPECT_EQ(FadedLine(options, "abc").markup, printed.text);  // what send delivers
 }
 
 TEST(PrintedFade, WidensToTheBudgetAndSaysSo) {
     const std::string text(60, 'x');
-    const FadeOptions fits = FadeOptionsOf({"fade", "--format", "minecraft", "--max-length", "256"});
+    const FadeCommandOptions fits =
+        FadeCommandOptionsOf({"fade", "--format", "minecraft", "--max-length", "256"});
     const PrintedLine printed = PrintedFade(fits, text, ColorDepth::k256, true);
     EXPECT_TRUE(printed.fits);
     EXPECT_LE(printed.text.size(), 256u);
     EXPECT_NE(printed.note.find("spans"), std::string::npos) << printed.note;
     // What --show and --html draw is the widened line that was written.
     EXPECT_EQ(WriteLine(*printed.looks, Dialect::kMinecraft), printed.text);
-    const FadeOptions too_small = FadeOptionsOf({"fade", "--format", "minecraft", "--max-length", "50"});
+    const FadeCommandOptions too_small =
+        FadeCommandOptionsOf({"fade", "--format", "minecraft", "--max-length", "50"});
     const PrintedLine refused = PrintedFade(too_small, text, ColorDepth::k256, false);
     EXPECT_FALSE(refused.fits);
     EXPECT_TRUE(refused.text.empty());
 }
 
 TEST(FadedLine, StyleTagsAroundTheFourColourFade) {
-    FadeOptions options;
+    FadeCommandOptions options;
     options.colors = {0, 255, 65280, 16711680};
     options.style = Style::kBold;
     EXPECT_EQ(FadedLine(options, "hi").markup,
@@ -138,7 +143,7 @@ TEST(FadedLine, EachColourCountUsesItsOwnFade) {
     for (const auto& k : cases) {
         std::string list;
         for (const auto& colour : k.colors) list += (list.empty() ? "" : ",") + colour;
-        const auto line = FadedLine(FadeOptionsOf({"fade", "--colors", list}), text);
+        const auto line = FadedLine(FadeCommandOptionsOf({"fade", "--colors", list}), text);
         EXPECT_EQ(line.markup, k.expected) << list;
         EXPECT_EQ(line.delivery, LineDelivery::kChatLine);
     }
@@ -159,11 +164,12 @@ TEST(FadedLine, FixedFadesAndTheirDeliveries) {
         {{"fade", "--wavy-text"}, {BuildWavyText(text), LineDelivery::kNone}},
     };
     for (const auto& c : cases) {
-        const auto line = FadedLine(FadeOptionsOf(c.arguments), text);
+        const auto line = FadedLine(FadeCommandOptionsOf(c.arguments), text);
         EXPECT_EQ(line.markup, c.expected.markup) << c.arguments[1];
         EXPECT_EQ(line.delivery, c.expected.delivery) << c.arguments[1];
     }
-    EXPECT_EQ(FadedLine(FadeOptionsOf({"fade", "--preset", "3", "--style", "italic"}), "ab").markup,
+    EXPECT_EQ(FadedLine(FadeCommandOptionsOf({"fade", "--preset", "3", "--style", "italic"}), "ab")
+                  .markup,
               "<i>" + BuildPresetFade(3, "ab")->markup + "</i>");
 }
 

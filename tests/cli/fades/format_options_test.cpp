@@ -8,10 +8,11 @@ namespace lumivex::cli {
 namespace {
 
 TEST(FormatOptions, FormatBlendAndBudgetReachTheOptions) {
-    const auto parsed = ParseArguments({"fade", "--format", "irc", "--blend", "oklch", "--hue",
-                                        "longer", "--max-length", "256", "--max-bytes", "400", "hi"});
+    const auto parsed =
+        ParseArguments({"fade", "--format", "irc", "--blend", "oklch", "--hue", "longer",
+                        "--max-length", "256", "--max-bytes", "400", "hi"});
     ASSERT_TRUE(parsed.options && parsed.options->fade) << parsed.error;
-    const FadeOptions& o = *parsed.options->fade;
+    const FadeCommandOptions& o = *parsed.options->fade;
     EXPECT_EQ(o.format, "irc");
     EXPECT_EQ(o.blend, (Blend{BlendSpace::kOklch, HuePath::kLonger}));
     EXPECT_EQ(o.budget.max_characters, 256u);
@@ -34,16 +35,16 @@ TEST(FormatOptions, WhereEachOptionGoes) {
     const Case cases[] = {
         {{"fade", "--format", "markdown", "x"}, false},
         {{"fade", "--blend", "hsv", "x"}, false},
-        {{"fade", "--hue", "longer", "x"}, false},               // --hue needs oklch
+        {{"fade", "--hue", "longer", "x"}, false},  // --hue needs oklch
         {{"fade", "--blend", "oklab", "--hue", "longer", "x"}, false},
         {{"fade", "--preset", "3", "--blend", "oklab", "x"}, false},  // presets keep theirs
         {{"fade", "--preset", "3", "--format", "bbcode", "x"}, true},
         {{"fade", "--max-length", "0", "x"}, false},
         {{"fade", "--max-bytes", "-5", "x"}, false},
         {{"announce", "--format", "minimessage", "x"}, true},
-        {{"announce", "--blend", "oklab", "x"}, false},           // the announcement's ramp is fixed
+        {{"announce", "--blend", "oklab", "x"}, false},  // the announcement's ramp is fixed
         {{"send", "--blend", "oklab", "x"}, true},
-        {{"send", "--format", "irc", "x"}, false},                // the room speaks chat
+        {{"send", "--format", "irc", "x"}, false},  // the room speaks chat
     };
     for (const Case& c : cases) {
         std::string words;

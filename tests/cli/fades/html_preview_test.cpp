@@ -43,7 +43,8 @@ TEST(MarkupToHtml, HostileFacesAndColoursStayInsideTheirStyle) {
         std::string style;  // the span's whole style attribute value
     };
     const Case cases[] = {
-        {"<font face=x\"onmouseover=alert(1)//>a", "font-family:'x\\22 onmouseover\\3D alert\\28 1\\29 \\2F \\2F ';"},
+        {"<font face=x\"onmouseover=alert(1)//>a",
+         "font-family:'x\\22 onmouseover\\3D alert\\28 1\\29 \\2F \\2F ';"},
         {"<font face=\"it's\">a", "font-family:'it\\27 s';"},
         {"<font face=\"a;color:red\">a", "font-family:'a\\3B color\\3A red';"},
         {"<font face=\"x'}body{background:url(evil)}\">a",

@@ -10,7 +10,9 @@ TEST(MailboxCommandLine, PagesAndSavedMail) {
     ExpectEachParsed({
         {{"mailbox", "count"}, MailboxCount{}},
         {{"mailbox", "count", "--page", "3"}, MailboxCount{.list = {.page = 3}}},
-        {{"mailbox", "list", "--saved", "--json"}, MailboxList{.list = {.saved = true}}, /*json=*/true},
+        {{"mailbox", "list", "--saved", "--json"},
+         MailboxList{.list = {.saved = true}},
+         /*json=*/true},
         {{"mailbox", "read", "4", "--page", "2"}, MailboxRead{.list = {.page = 2}, .row = 4}},
         {{"mailbox", "open", "0", "--saved"}, MailboxOpen{.list = {.saved = true}}},
         {{"mailbox", "delete", "7"}, MailboxDelete{.row = 7}},
@@ -23,10 +25,12 @@ TEST(MailboxCommandLine, Sweeps) {
         {{"mailbox", "delete-from", "Spammer", "--dry-run"},
          MailboxSweep{.kind = MailSweepKind::kDeleteFrom, .name = "Spammer", .dry_run = true}},
         {{"mailbox", "keep-only-from", "Ann", "--timeout", "120", "--json"},
-         MailboxSweep{.kind = MailSweepKind::kKeepOnlyFrom, .name = "Ann"}, /*json=*/true, std::chrono::seconds(120)},
+         MailboxSweep{.kind = MailSweepKind::kKeepOnlyFrom, .name = "Ann"},
+         /*json=*/true,
+         std::chrono::seconds(120)},
         {{"mailbox", "delete-duplicates", "--saved", "--dry-run"},
-         MailboxSweep{.kind = MailSweepKind::kDeleteDuplicates, .list = {.saved = true},
-                      .dry_run = true}},
+         MailboxSweep{
+             .kind = MailSweepKind::kDeleteDuplicates, .list = {.saved = true}, .dry_run = true}},
     });
 }
 

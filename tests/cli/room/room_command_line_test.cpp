@@ -17,7 +17,9 @@ TEST(RoomCommandLine, RoomAndMembers) {
         {{"room", "say", "--bold-initials", "ab cd"},
          RoomSay{.text = "ab cd", .bold_initials = true}},
         {{"room", "caption", "--json"}, RoomCaption{}, /*json=*/true},
-        {{"members", "list", "--without-me", "--json"}, MembersList{.without_me = true}, /*json=*/true},
+        {{"members", "list", "--without-me", "--json"},
+         MembersList{.without_me = true},
+         /*json=*/true},
         {{"members", "count"}, MembersCount{}},
     });
 }
@@ -25,11 +27,17 @@ TEST(RoomCommandLine, RoomAndMembers) {
 TEST(RoomCommandLine, IgnoreWithTimeouts) {
     ExpectEachParsed({
         {{"ignore", "index", "3"}, IgnoreIndex{.index = 3}},
-        {{"ignore", "name", "Some Member", "--timeout", "5"}, IgnoreName{.name = "Some Member"}, /*json=*/false, milliseconds(5000)},
+        {{"ignore", "name", "Some Member", "--timeout", "5"},
+         IgnoreName{.name = "Some Member"},
+         /*json=*/false,
+         milliseconds(5000)},
         {{"ignore", "first", "bob"}, IgnoreFirst{.part = "bob"}},
         {{"ignore", "first", "bob", "--say", "unignored"},
          IgnoreFirst{.part = "bob", .unignore = true}},
-        {{"ignore", "all", "", "--timeout", "0.25", "--json"}, IgnoreAll{.part = ""}, /*json=*/true, milliseconds(250)},
+        {{"ignore", "all", "", "--timeout", "0.25", "--json"},
+         IgnoreAll{.part = ""},
+         /*json=*/true,
+         milliseconds(250)},
     });
 }
 

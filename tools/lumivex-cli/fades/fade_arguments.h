@@ -11,7 +11,7 @@ namespace lumivex::cli {
 // they need no check, and the raw values that are checked and turned into options once
 // parsing is done.
 struct FadeArguments {
-    FadeOptions options;
+    FadeCommandOptions options;
     std::string colors, palette, style = "normal", show;
     int preset = 0, two_tone = 0;
     bool wavy_text = false;

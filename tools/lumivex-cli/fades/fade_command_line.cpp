@@ -135,7 +135,7 @@ void FillText(CLI::App& text, ParseState& state, FadeArguments& arguments) {
 
 // The checks across options of the fade commands, after parsing.
 std::string FinishFadeCommand(const ParseState& state, FadeArguments& arguments) {
-    FadeOptions& options = arguments.options;
+    FadeCommandOptions& options = arguments.options;
     options.encoding = state.ChosenEncoding();
     options.limit = state.ChosenLimit();
     if (!arguments.colors.empty()) {
@@ -188,7 +188,8 @@ std::string FinishFadeCommand(const ParseState& state, FadeArguments& arguments)
 
 }  // namespace
 
-void AddFadeCommands(CLI::App& app, ParseState& state, const RequestSink<FadeOptions>& chosen) {
+void AddFadeCommands(CLI::App& app, ParseState& state,
+                     const RequestSink<FadeCommandOptions>& chosen) {
     struct Command {
         const char* name;
         const char* description;

@@ -35,7 +35,7 @@ void Complain(const std::string& message) {
 // its looks is drawn and previewed by the ansi and html writers; other markup is read
 // back for that. The builder fills one PrintedLine, line after line, reusing its storage.
 using LineBuilder = std::function<void(std::string_view, ColorDepth, bool, PrintedLine&)>;
-int PrintMarkup(const FadeOptions& options, const LineBuilder& build) {
+int PrintMarkup(const FadeCommandOptions& options, const LineBuilder& build) {
     const Encoding encoding = options.encoding.value_or(DefaultEncoding());
     const TerminalEnvironment environment = TerminalEnvironment::FromProcess();
     const bool render = ShouldRender(options.show, StandardOutputIsTerminal(), environment);
@@ -78,7 +78,8 @@ int PrintMarkup(const FadeOptions& options, const LineBuilder& build) {
             return options.text ? std::string() : "line " + std::to_string(line_number) + ": ";
         };
         if (!printed.fits) {
-            error = where() + "the line does not fit the budget even in one colour; nothing written";
+            error =
+                where() + "the line does not fit the budget even in one colour; nothing written";
             over_budget = true;
             return false;
         }
@@ -92,7 +93,8 @@ int PrintMarkup(const FadeOptions& options, const LineBuilder& build) {
         if (render) {
             out.push_back('\n');
             if (printed.looks) {
-                const Dialect drawn = depth == ColorDepth::kTrueColor ? Dialect::kAnsi : Dialect::kAnsi256;
+                const Dialect drawn =
+                    depth == ColorDepth::kTrueColor ? Dialect::kAnsi : Dialect::kAnsi256;
                 AppendForTerminal(WriteLine(*printed.looks, drawn), encoding, out);
             } else {
                 out += RenderForTerminal(markup, depth, encoding);
@@ -143,24 +145,25 @@ int PrintMarkup(const FadeOptions& options, const LineBuilder& build) {
 
 }  // namespace
 
-int RunFade(const FadeOptions& options) {
+int RunFade(const FadeCommandOptions& options) {
     return PrintMarkup(options, [&](std::string_view text, ColorDepth depth, bool want_looks,
                                     PrintedLine& printed) {
         PrintFade(options, text, depth, want_looks, /*announcement=*/false, printed);
     });
 }
 
-int RunAnnounce(const FadeOptions& options) {
+int RunAnnounce(const FadeCommandOptions& options) {
     return PrintMarkup(options, [&](std::string_view text, ColorDepth depth, bool want_looks,
                                     PrintedLine& printed) {
         PrintFade(options, text, depth, want_looks, /*announcement=*/true, printed);
     });
 }
 
-int RunSend(const FadeOptions& options) {
+int RunSend(const FadeCommandOptions& options) {
 #ifdef _WIN32
     std::string error;
-    const auto text = FromTerminal(*options.text, options.encoding.value_or(DefaultEncoding()), error);
+    const auto text =
+        FromTerminal(*options.text, options.encoding.value_or(DefaultEncoding()), error);
     if (!text) {
         Complain(error);  // nothing is sent
         return kBadUsage;
@@ -206,7 +209,7 @@ int RunSend(const FadeOptions& options) {
 #endif
 }
 
-int RunText(const FadeOptions& options) {
+int RunText(const FadeCommandOptions& options) {
     if (options.list) {
         for (const TextOperation& op : TextOperations()) {
             std::printf("  %-22s %.*s\n",
@@ -239,7 +242,7 @@ int RunText(const FadeOptions& options) {
         }
         arguments.push_back(*converted);
     }
-    FadeOptions text_options = options;
+    FadeCommandOptions text_options = options;
     if (given.size() == op->argument_count + 1) text_options.text = given.back();
     return PrintMarkup(text_options, [&](std::string_view text, ColorDepth, bool,
                                          PrintedLine& printed) {
@@ -247,7 +250,7 @@ int RunText(const FadeOptions& options) {
     });
 }
 
-int RunFadeCommand(const FadeOptions& options) {
+int RunFadeCommand(const FadeCommandOptions& options) {
     switch (options.command) {
         case FadeCommand::kFade: return RunFade(options);
         case FadeCommand::kAnnounce: return RunAnnounce(options);

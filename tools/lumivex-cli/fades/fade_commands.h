@@ -4,13 +4,13 @@
 namespace lumivex::cli {
 
 // Runs the fade command the options name: one of the four below.
-int RunFadeCommand(const FadeOptions& options);
+int RunFadeCommand(const FadeCommandOptions& options);
 
 // Each returns the process exit status (common/exit_status.h), a message on stderr when
 // not 0.
-int RunFade(const FadeOptions& options);
-int RunAnnounce(const FadeOptions& options);
-int RunSend(const FadeOptions& options);
-int RunText(const FadeOptions& options);
+int RunFade(const FadeCommandOptions& options);
+int RunAnnounce(const FadeCommandOptions& options);
+int RunSend(const FadeCommandOptions& options);
+int RunText(const FadeCommandOptions& options);
 
 }  // namespace lumivex::cli

@@ -23,7 +23,7 @@ enum class FadeKind { kColors, kPreset, kPalette, kTwoTone, kWavyText };
 // output is a terminal), --show=always, --show=never (the default).
 enum class ShowMode { kNever, kAuto, kAlways };
 
-struct FadeOptions {
+struct FadeCommandOptions {
     FadeCommand command = FadeCommand::kFade;
     FadeKind fade = FadeKind::kColors;
     std::vector<ColorValue> colors;    // in the order given

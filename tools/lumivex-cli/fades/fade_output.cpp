@@ -1,13 +1,11 @@
 #include "fades/fade_output.h"
 
 #include "fade/announcement_fade.h"
-#include "fade/four_color_fade.h"
-#include "fade/library/fixed_count_fades.h"
-#include "fade/library/many_color_fade.h"
-#include "fade/library/preset_fades.h"
-#include "fade/library/two_tone_fades.h"
+#include "fade/library/fade_call.h"
 #include "fade/library/palette_fades.h"
+#include "fade/library/preset_fades.h"
 #include "fade/library/styled_fades.h"
+#include "fade/library/two_tone_fades.h"
 #include "fade/styled_fade.h"
 #include "fade/writers/budget.h"
 #include "fades/format_options.h"
@@ -28,13 +26,13 @@ CharacterStyle StyleBits(Style style) {
 
 }  // namespace
 
-StyledLine StyledFadeLine(const FadeOptions& options, std::string_view text) {
+StyledLine StyledFadeLine(const FadeCommandOptions& options, std::string_view text) {
     StyledLine line;
     StyledFadeLine(options, text, line);
     return line;
 }
 
-void StyledFadeLine(const FadeOptions& options, std::string_view text, StyledLine& line) {
+void StyledFadeLine(const FadeCommandOptions& options, std::string_view text, StyledLine& line) {
     switch (options.fade) {
         case FadeKind::kPreset:
             line = StyledPresetFade(options.row, text).value_or(StyledLine::Blank(text));
@@ -42,7 +40,9 @@ void StyledFadeLine(const FadeOptions& options, std::string_view text, StyledLin
         case FadeKind::kTwoTone:
             line = StyledTwoToneFade(options.row, text).value_or(StyledLine::Blank(text));
             break;
-        case FadeKind::kPalette: line = StyledPaletteFade(*PaletteNamed(options.palette), text); break;
+        case FadeKind::kPalette:
+            line = StyledPaletteFade(*PaletteNamed(options.palette), text);
+            break;
         case FadeKind::kWavyText: line = StyledWavyText(text); break;
         case FadeKind::kColors:
             StyledColorFade(options.colors, text, options.wavy, options.blend, line);
@@ -51,15 +51,15 @@ void StyledFadeLine(const FadeOptions& options, std::string_view text, StyledLin
     line.AddStyle(StyleBits(options.style));
 }
 
-PrintedLine PrintedFade(const FadeOptions& options, std::string_view text, ColorDepth depth,
+PrintedLine PrintedFade(const FadeCommandOptions& options, std::string_view text, ColorDepth depth,
                         bool want_looks, bool announcement) {
     PrintedLine printed;
     PrintFade(options, text, depth, want_looks, announcement, printed);
     return printed;
 }
 
-void PrintFade(const FadeOptions& options, std::string_view text, ColorDepth depth, bool want_looks,
-               bool announcement, PrintedLine& printed) {
+void PrintFade(const FadeCommandOptions& options, std::string_view text, ColorDepth depth,
+               bool want_looks, bool announcement, PrintedLine& printed) {
     const Dialect dialect = DialectOfFormat(options.format, depth);
     printed.looks.reset();
     printed.note.clear();
@@ -70,7 +70,9 @@ void PrintFade(const FadeOptions& options, std::string_view text, ColorDepth dep
     if (dialect == Dialect::kChat && options.blend.space == BlendSpace::kRgb) {
         printed.text = announcement ? AnnouncementMarkup(text) : FadedLine(options, text).markup;
         if (Fits(printed.text, options.budget)) {
-            if (want_looks) printed.looks = announcement ? StyledAnnouncement(text) : StyledFadeLine(options, text);
+            if (want_looks)
+                printed.looks =
+                    announcement ? StyledAnnouncement(text) : StyledFadeLine(options, text);
             return;
         }
     }
@@ -101,36 +103,24 @@ void PrintFade(const FadeOptions& options, std::string_view text, ColorDepth dep
 
 namespace {
 
-// The colour fade of as many colours as were given: the members of two, three, four,
-// five and ten colours, the many-colour fade for every other count.
-FadedText FadeColors(const std::vector<ColorValue>& c, std::string_view text, bool wavy) {
-    switch (c.size()) {
-        case 2: return FadeTwoColors(c[0], c[1], text, wavy);
-        case 3: return FadeThreeColors(c[0], c[1], c[2], text, wavy);
-        case 4: return FadeFourColors(c[0], c[1], c[2], c[3], text, wavy);
-        case 5: return FadeFiveColors(c[0], c[1], c[2], c[3], c[4], text, wavy);
-        case 10:
-            return FadeTenColors(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9], text,
-                                 wavy);
-        default: return FadeManyColors(static_cast<int>(c.size()), c, text, wavy);
-    }
-}
-
-DeliverableLine BuildFade(const FadeOptions& options, std::string_view text) {
+DeliverableLine BuildFade(const FadeCommandOptions& options, std::string_view text) {
     switch (options.fade) {
-        case FadeKind::kPreset: return BuildPresetFade(options.row, text).value_or(DeliverableLine{});
-        case FadeKind::kTwoTone: return BuildTwoToneFade(options.row, text).value_or(DeliverableLine{});
+        case FadeKind::kPreset:
+            return BuildPresetFade(options.row, text).value_or(DeliverableLine{});
+        case FadeKind::kTwoTone:
+            return BuildTwoToneFade(options.row, text).value_or(DeliverableLine{});
         case FadeKind::kPalette:
-            return {BuildPaletteFade(*PaletteNamed(options.palette), text), LineDelivery::kChatLine};
+            return {BuildPaletteFade(*PaletteNamed(options.palette), text),
+                    LineDelivery::kChatLine};
         case FadeKind::kWavyText: return {BuildWavyText(text), LineDelivery::kNone};
         case FadeKind::kColors: break;
     }
-    return {FadeColors(options.colors, text, options.wavy), LineDelivery::kChatLine};
+    return {FadeColorsInChat(options.colors, text, options.wavy), LineDelivery::kChatLine};
 }
 
 }  // namespace
 
-DeliverableLine FadedLine(const FadeOptions& options, std::string_view text) {
+DeliverableLine FadedLine(const FadeCommandOptions& options, std::string_view text) {
     if (options.fade == FadeKind::kColors && options.blend.space != BlendSpace::kRgb) {
         // A perceptual blend has no builder of its own: its styled line in chat markup.
         return {WriteLine(StyledFadeLine(options, text), Dialect::kChat), LineDelivery::kChatLine};

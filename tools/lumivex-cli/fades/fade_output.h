@@ -29,21 +29,21 @@ struct PrintedLine {
 
 // The fade the options choose (colours with the blend, preset, palette, two-tone, wavy
 // text) as a styled line, with the --style over the whole line.
-StyledLine StyledFadeLine(const FadeOptions& options, std::string_view text);
+StyledLine StyledFadeLine(const FadeCommandOptions& options, std::string_view text);
 // The same into `line`, whose storage is used again.
-void StyledFadeLine(const FadeOptions& options, std::string_view text, StyledLine& line);
+void StyledFadeLine(const FadeCommandOptions& options, std::string_view text, StyledLine& line);
 
 // The line that fade prints and send delivers: the style's tags around the chosen
 // fade's markup, with the way that fade delivers it.
-DeliverableLine FadedLine(const FadeOptions& options, std::string_view text);
+DeliverableLine FadedLine(const FadeCommandOptions& options, std::string_view text);
 
 // What fade prints for `text`, and announce with `announcement`. `want_looks`: the
 // caller also draws or previews the line, so the styled line comes along.
-PrintedLine PrintedFade(const FadeOptions& options, std::string_view text, ColorDepth depth,
+PrintedLine PrintedFade(const FadeCommandOptions& options, std::string_view text, ColorDepth depth,
                         bool want_looks, bool announcement = false);
 // The same into `printed`, whose storage (the text, the styled line) is used again: a
 // command printing line after line keeps one.
-void PrintFade(const FadeOptions& options, std::string_view text, ColorDepth depth, bool want_looks,
-               bool announcement, PrintedLine& printed);
+void PrintFade(const FadeCommandOptions& options, std::string_view text, ColorDepth depth,
+               bool want_looks, bool announcement, PrintedLine& printed);
 
 }  // namespace lumivex::cli

@@ -60,7 +60,7 @@ void AddBlendOptions(CLI::App& command, FadeArguments& arguments) {
 }
 
 std::string FinishFormatOptions(FadeArguments& arguments) {
-    FadeOptions& options = arguments.options;
+    FadeCommandOptions& options = arguments.options;
     options.format = arguments.format;
     options.blend.space = BlendSpaceNamed(arguments.blend).value_or(BlendSpace::kRgb);
     if (!arguments.hue.empty()) {
@@ -77,7 +77,8 @@ std::string FinishFormatOptions(FadeArguments& arguments) {
 }
 
 Dialect DialectOfFormat(const std::string& format, ColorDepth depth) {
-    if (format == "ansi") return depth == ColorDepth::kTrueColor ? Dialect::kAnsi : Dialect::kAnsi256;
+    if (format == "ansi")
+        return depth == ColorDepth::kTrueColor ? Dialect::kAnsi : Dialect::kAnsi256;
     return DialectNamed(format).value_or(Dialect::kChat);
 }
 
