@@ -27,7 +27,7 @@ TEST(ImCommandLine, RefusesWhatCannotBeMeant) {
         {"im", "reply"},
         {"im", "on", "--json"},
     });
-    EXPECT_EQ(ParseArguments({"im", "shout"}).error,
+    EXPECT_EQ(RefusalOf({"im", "shout"}),
               "unknown im command \"shout\" (im commands: send, conversation, last, sender, "
               "buddy-name, reply, on, off)");
 }

@@ -27,7 +27,7 @@ TEST(MailCommandLine, RefusesWhatCannotBeMeant) {
         {"mail", "forward"},
         {"mail", "errors", "--timeout", "3"},
     });
-    EXPECT_EQ(ParseArguments({"mail", "forward", "--to", "a", "--text", "t", "--file", "f"}).error,
+    EXPECT_EQ(RefusalOf({"mail", "forward", "--to", "a", "--text", "t", "--file", "f"}),
               "give --text or --file, not both");
 }
 

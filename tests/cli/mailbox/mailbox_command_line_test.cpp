@@ -47,7 +47,7 @@ TEST(MailboxCommandLine, RefusesWhatCannotBeMeant) {
         {"mailbox", "delete-duplicates", "x"},
         {"mailbox", "count", "--dry-run"},
     });
-    EXPECT_EQ(ParseArguments({"mailbox", "list", "--page", "2", "--saved"}).error,
+    EXPECT_EQ(RefusalOf({"mailbox", "list", "--page", "2", "--saved"}),
               "give --page or --saved, not both");
 }
 

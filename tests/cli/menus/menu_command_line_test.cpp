@@ -29,7 +29,7 @@ TEST(MenuCommandLine, RefusesWhatCannotBeMeant) {
         {"menu", "toolbar", "0", "down"},
         {"menu", "toolbar", "3", "left"},
     });
-    EXPECT_EQ(ParseArguments({"menu", "run", "1"}).error,
+    EXPECT_EQ(RefusalOf({"menu", "run", "1"}),
               "menu run: give MENU and ITEM, or --text TEXT");
 }
 

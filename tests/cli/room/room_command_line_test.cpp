@@ -60,9 +60,9 @@ TEST(RoomCommandLine, RefusesWhatCannotBeMeant) {
         {"ignore", "all", "x", "--timeout", "0"},
         {"ignore", "all", "x", "--timeout", "86401"},
     });
-    EXPECT_EQ(ParseArguments({"room"}).error,
+    EXPECT_EQ(RefusalOf({"room"}),
               "room needs a command: say, caption (try: lumivex-cli room --help)");
-    EXPECT_EQ(ParseArguments({"room", "say", "x", "--file", "f"}).error,
+    EXPECT_EQ(RefusalOf({"room", "say", "x", "--file", "f"}),
               "room say: give the TEXT, or --file FILE, not both");
 }
 

@@ -1,5 +1,7 @@
 #include "fades/format_options.h"
 
+#include <CLI/CLI.hpp>
+
 #include <vector>
 
 namespace lumivex::cli {

@@ -5,10 +5,13 @@
 #include <optional>
 #include <string>
 
-#include "common/command_tree.h"
 #include "fade/writers/dialect.h"
 #include "fades/fade_arguments.h"
 #include "fades/terminal_render.h"
+
+namespace CLI {
+class App;
+}
 
 namespace lumivex::cli {
 
