@@ -6,10 +6,10 @@
 # wait in the background until the command is done.
 #
 # The command gets LUMIVEX_DESKTOP_<N>_DISPLAY, _XAUTHORITY (the display's key) and
-# _PREFIX for each desktop N (from 1), and LUMIVEX_DESKTOP_SPEC, a CTest resources file that
-# offers the desktops as the resource "desktops", one slot each:
-#   scripts/wine-desktops.sh 3 build/cross/wineprefix \
-#     sh -c 'ctest --test-dir build/cross -j 3 --resource-spec-file "$LUMIVEX_DESKTOP_SPEC"'
+# _PREFIX for each desktop N (from 1), and LUMIVEX_DESKTOPS_FILE, a CTest resources file
+# that offers the desktops as the resource "desktops", one slot each. A ctest run there
+# finds it by itself (cmake/wine-desktops.cmake):
+#   scripts/wine-desktops.sh 3 build/cross/wineprefix ctest --test-dir build/cross -j 3
 # cmake/wine-run runs a test on the desktop CTest handed it.
 # Usage: scripts/wine-desktops.sh COUNT PREFIX_DIR COMMAND [ARGS...]
 set -uo pipefail
@@ -31,9 +31,9 @@ if [ "${1:-}" = "--first" ]; then
   done
   slots=""
   for n in $(seq 1 "$count"); do slots="$slots${slots:+,}{\"id\":\"$n\",\"slots\":1}"; done
-  export LUMIVEX_DESKTOP_SPEC="$state/desktops.json"
+  export LUMIVEX_DESKTOPS_FILE="$state/desktops.json"
   printf '{"version":{"major":1,"minor":0},"local":[{"desktops":[%s]}]}\n' "$slots" \
-    > "$LUMIVEX_DESKTOP_SPEC"
+    > "$LUMIVEX_DESKTOPS_FILE"
   exec "$@"
 fi
 

@@ -68,19 +68,6 @@ std::string WindowsPath(const std::string& path) {
     return !path.empty() && path.front() == '/' ? "Z:" + path : path;
 }
 
-bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds bound) {
-    const auto end = std::chrono::steady_clock::now() + bound;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() >= end)
-            return false;
-        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-        MSG message;
-        while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
-            ::DispatchMessageA(&message);
-    }
-    return true;
-}
-
 std::unique_ptr<LumivexProgram> LumivexProgram::Start(const std::string& path) {
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/twips_layout.h"
+#include "support/pumping_wait.h"
 
 namespace lumivex::test_support {
 
@@ -19,10 +20,6 @@ using namespace std::chrono_literals;
 
 // A path as Windows programs see it: a Unix path is reached through Wine's Z: drive.
 std::string WindowsPath(const std::string& path);
-
-// Waits, sleeping in the message queue between looks, until `done` is true; false at
-// the bound.
-bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds bound = 15000ms);
 
 class LumivexProgram {
   public:

@@ -4,31 +4,16 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstddef>
-#include <functional>
 #include <vector>
 
 #include "support/practice_client_fixture.h"
+#include "support/pumping_wait.h"
 
 namespace lumivex {
 namespace {
 
-using namespace std::chrono_literals;
-
-// Handles this thread's messages (the watches' calls come with them) until `done`.
-bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds bound = 15000ms) {
-    const auto end = std::chrono::steady_clock::now() + bound;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() >= end)
-            return false;
-        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-        MSG message;
-        while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
-            ::DispatchMessageA(&message);
-    }
-    return true;
-}
+using test_support::WaitUntil;
 
 // How many of the windows seen belong to the process.
 std::ptrdiff_t SeenOf(const std::vector<WindowHandle>& seen, DWORD process_id) {
@@ -62,7 +47,7 @@ class ForegroundWatchWithClient : public test_support::PracticeClientTest {
                    ::GetGUIThreadInfo(::GetWindowThreadProcessId(frame_, nullptr), &info) &&
                    info.hwndActive == (window == frame_ ? frame_ : nullptr);
         };
-        if (PumpUntil(taken_in))
+        if (WaitUntil(taken_in))
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "the window never came to the front";
     }
@@ -84,13 +69,13 @@ TEST_F(ForegroundWatchWithClient, TellsOfAnotherProgramsWindowOnlyWhileItLives) 
 
     const DWORD client_id = client().process_id();
     ASSERT_TRUE(BringForward(frame_));
-    EXPECT_TRUE(PumpUntil([&] { return SeenOf(seen, client_id) > 0; }))
+    EXPECT_TRUE(WaitUntil([&] { return SeenOf(seen, client_id) > 0; }))
         << "the client's window came to the front unseen";
     // Our own windows coming forward are not news; the client's, once more, is.
     const std::ptrdiff_t told_before = SeenOf(seen, client_id);
     ASSERT_TRUE(BringForward(own_));
     ASSERT_TRUE(BringForward(frame_));
-    EXPECT_TRUE(PumpUntil([&] { return SeenOf(seen, client_id) > told_before; }))
+    EXPECT_TRUE(WaitUntil([&] { return SeenOf(seen, client_id) > told_before; }))
         << "the client's window came to the front again unseen (" << seen.size()
         << " calls, foreground " << ::GetForegroundWindow() << ", client " << frame_ << ")";
     EXPECT_EQ(SeenOf(seen, ::GetCurrentProcessId()), 0);

@@ -4,9 +4,7 @@
 
 #include <vector>
 
-#include "fade/four_color_fade.h"
-#include "fade/library/fixed_count_fades.h"
-#include "fade/library/many_color_fade.h"
+#include "fade/library/fade_call.h"
 #include "fade/writers/dialect.h"
 
 namespace lumivex {
@@ -16,20 +14,6 @@ std::string Text(std::size_t length) {
     std::string text(length, ' ');
     for (std::size_t i = 0; i < length; ++i) text[i] = static_cast<char>('a' + i % 26);
     return text;
-}
-
-// The chat markup of the fade the library picks for a count of colours.
-std::string FadeInChat(const std::vector<ColorValue>& c, const std::string& text, bool wavy) {
-    switch (c.size()) {
-        case 2: return FadeTwoColors(c[0], c[1], text, wavy);
-        case 3: return FadeThreeColors(c[0], c[1], c[2], text, wavy);
-        case 4: return FadeFourColors(c[0], c[1], c[2], c[3], text, wavy);
-        case 5: return FadeFiveColors(c[0], c[1], c[2], c[3], c[4], text, wavy);
-        case 10:
-            return FadeTenColors(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9], text,
-                                 wavy);
-        default: return FadeManyColors(static_cast<int>(c.size()), c, text, wavy);
-    }
 }
 
 TEST(StyledColorFade, WrittenInChatIsEachCountsOwnFade) {
@@ -42,7 +26,7 @@ TEST(StyledColorFade, WrittenInChatIsEachCountsOwnFade) {
             for (const bool wavy : {false, true}) {
                 const std::string text = Text(length);
                 EXPECT_EQ(WriteLine(StyledColorFade(colors, text, wavy), Dialect::kChat),
-                          FadeInChat(colors, text, wavy))
+                          FadeColorsInChat(colors, text, wavy))
                     << count << " colours, " << length << " characters" << (wavy ? ", wavy" : "");
             }
         }
