@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "chatlink/captions.h"
+#include "client/shared/client_classes.h"
 #include "client/shared/shared_steps.h"
 #include "support/practice_client_fixture.h"
 #include "support/wait_bounds.h"
