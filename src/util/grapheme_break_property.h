@@ -25,22 +25,29 @@ enum class GraphemeBreak : std::uint8_t {
     kExtendedPictographic,
 };
 
-// The property of a code point; anything past U+10FFFF is Other.
-GraphemeBreak GraphemeBreakOf(char32_t code_point);
-
 namespace grapheme_tables {
 
-struct GraphemeBreakRange {
-    char32_t first;
-    char32_t last;
-    GraphemeBreak value;
-};
+constexpr char32_t kCodePoints = 0x110000;
+constexpr int kBlockShift = 7;
 
-// Sorted, disjoint ranges; code points in none are Other (grapheme_break_table.cpp, made
-// from Unicode's data files by scripts/generate-grapheme-tables.py).
-extern const GraphemeBreakRange kGraphemeBreakRanges[];
-extern const std::size_t kGraphemeBreakRangeCount;
+// Every code point's value in two steps (grapheme_break_table.cpp, made from Unicode's
+// data files by scripts/generate-grapheme-tables.py): the code points in blocks of 128,
+// kBlockOf giving each block's row of kBlocks, which holds the block's 128 values. Blocks
+// with the same values share a row, so the whole is some 28 KB.
+extern const std::uint8_t kBlockOf[kCodePoints >> kBlockShift];
+extern const std::uint8_t kBlocks[][std::size_t{1} << kBlockShift];
+extern const std::size_t kBlockCount;
 
 }  // namespace grapheme_tables
+
+// The property of a code point; anything past U+10FFFF is Other. Two table reads: it is
+// asked once for every character of every line faded.
+inline GraphemeBreak GraphemeBreakOf(char32_t code_point) {
+    namespace tables = grapheme_tables;
+    if (code_point >= tables::kCodePoints) return GraphemeBreak::kOther;
+    constexpr char32_t kWithinBlock = (char32_t{1} << tables::kBlockShift) - 1;
+    const std::uint8_t block = tables::kBlockOf[code_point >> tables::kBlockShift];
+    return static_cast<GraphemeBreak>(tables::kBlocks[block][code_point & kWithinBlock]);
+}
 
 }  // namespace lumivex

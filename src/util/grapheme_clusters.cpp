@@ -9,7 +9,9 @@ namespace {
 
 using GB = GraphemeBreak;
 
-bool IsControlLike(GB value) { return value == GB::kControl || value == GB::kCR || value == GB::kLF; }
+bool IsControlLike(GB value) {
+    return value == GB::kControl || value == GB::kCR || value == GB::kLF;
+}
 
 // Where the cluster stands in the one rule that looks further back than the last
 // character: an emoji, any extenders, a zero-width joiner, then another emoji.

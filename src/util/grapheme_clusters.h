@@ -9,7 +9,8 @@ namespace lumivex {
 // segmentation (UAX #29, Unicode 15.0). A family emoji, a flag, a skin tone, a letter
 // with its combining accents, a Hangul syllable from its jamo and CR LF are one each.
 // Text is UTF-8; each ill-formed byte sequence counts as U+FFFD, a character of its own
-// unless marks follow it.
+// unless marks follow it. Consonants joined across a virama (Devanagari KSSA) are one
+// character only from Unicode 15.1 on; here, as in 15.0, the virama ends the first.
 
 namespace grapheme_detail {
 std::size_t NextClusterEndAfterNonAscii(std::string_view text, std::size_t start);

@@ -66,7 +66,8 @@ const PropertyCase kKnownCharacters[] = {
 
 TEST(GraphemeBreakProperty, KnownCharacters) {
     for (const PropertyCase& c : kKnownCharacters) {
-        EXPECT_EQ(GraphemeBreakOf(c.code_point), c.value) << std::hex << "U+" << static_cast<unsigned long>(c.code_point);
+        EXPECT_EQ(GraphemeBreakOf(c.code_point), c.value)
+            << std::hex << "U+" << static_cast<unsigned long>(c.code_point);
     }
 }
 
@@ -82,16 +83,16 @@ TEST(GraphemeBreakProperty, AsciiIsOtherOrAControl) {
     }
 }
 
-TEST(GraphemeBreakProperty, TableRangesAreSortedAndDisjoint) {
-    using grapheme_tables::kGraphemeBreakRangeCount;
-    using grapheme_tables::kGraphemeBreakRanges;
-    ASSERT_GT(kGraphemeBreakRangeCount, 0u);
-    for (std::size_t i = 0; i < kGraphemeBreakRangeCount; ++i) {
-        EXPECT_LE(kGraphemeBreakRanges[i].first, kGraphemeBreakRanges[i].last) << i;
-        if (i > 0) {
-            EXPECT_LT(kGraphemeBreakRanges[i - 1].last, kGraphemeBreakRanges[i].first) << i;
+TEST(GraphemeBreakProperty, EveryBlockIsInTheTableAndEveryValueNamed) {
+    using namespace grapheme_tables;
+    ASSERT_GT(kBlockCount, 0u);
+    for (std::size_t block = 0; block < (kCodePoints >> kBlockShift); ++block) {
+        ASSERT_LT(kBlockOf[block], kBlockCount) << block;
+    }
+    for (std::size_t row = 0; row < kBlockCount; ++row) {
+        for (const std::uint8_t value : kBlocks[row]) {
+            ASSERT_LE(value, static_cast<int>(GB::kExtendedPictographic)) << row;
         }
-        EXPECT_NE(kGraphemeBreakRanges[i].value, GB::kOther) << i;
     }
 }
 
@@ -123,7 +124,8 @@ void ApplyDataFile(const std::string& relative, std::vector<GB>& values, std::si
         const auto found = names.find(match[3].str());
         if (found == names.end()) continue;  // emoji-data's other properties
         const unsigned long first = std::stoul(match[1].str(), nullptr, 16);
-        const unsigned long last = match[2].matched ? std::stoul(match[2].str(), nullptr, 16) : first;
+        const unsigned long last =
+            match[2].matched ? std::stoul(match[2].str(), nullptr, 16) : first;
         for (unsigned long c = first; c <= last; ++c) values[c] = found->second;
         ++lines_read;
     }

@@ -151,10 +151,11 @@ const EncodeCase kEncodeCases[] = {
 
 TEST(Utf8Encode, WritesEachScalarValueAndRefusesTheRest) {
     for (const EncodeCase& c : kEncodeCases) {
+        SCOPED_TRACE(static_cast<unsigned long>(c.code_point));
         std::string out = "x";
-        EXPECT_EQ(AppendUtf8(c.code_point, out), !c.bytes.empty()) << std::hex << static_cast<unsigned long>(c.code_point);
-        EXPECT_EQ(out, "x" + c.bytes) << std::hex << static_cast<unsigned long>(c.code_point);
-        EXPECT_EQ(EncodeUtf8(c.code_point), c.bytes) << std::hex << static_cast<unsigned long>(c.code_point);
+        EXPECT_EQ(AppendUtf8(c.code_point, out), !c.bytes.empty());
+        EXPECT_EQ(out, "x" + c.bytes);
+        EXPECT_EQ(EncodeUtf8(c.code_point), c.bytes);
         EXPECT_EQ(IsUnicodeScalarValue(c.code_point), !c.bytes.empty());
     }
 }
