@@ -1,6 +1,7 @@
 // The segmentation beside ICU's character break iterator, a library kept by others, on
 // random text rich in what makes clusters hard: emoji sequences, flags, skin tones,
-// keycaps, combining and spacing marks, prepended marks, Hangul jamo, CR LF, controls.
+// keycaps, combining and spacing marks, prepended marks, Hangul jamo, CR LF, controls,
+// and bytes that are not UTF-8 (each bad sequence one U+FFFD for both).
 #include "util/grapheme_clusters.h"
 
 #include <gtest/gtest.h>
@@ -72,8 +73,10 @@ public:
         std::string text;
         const int pieces = Pick(1, 24);
         for (int i = 0; i < pieces; ++i) {
-            const int kind = Pick(0, 11);
-            if (kind == 11) {
+            const int kind = Pick(0, 12);
+            if (kind == 12) {
+                AppendIllFormed(text);
+            } else if (kind == 11) {
                 // Any scalar value at all, for what the lists above forget.
                 char32_t any;
                 do {
@@ -92,6 +95,14 @@ public:
 
 private:
     int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(engine_); }
+
+    // Bytes that are not UTF-8: a stray or cut sequence, an overlong form, a surrogate.
+    void AppendIllFormed(std::string& text) {
+        static const std::vector<std::string> kBad = {
+            "\x80", "\xBF", "\xC0\x80", "\xC3", "\xE2\x82", "\xF0\x9F\x98", "\xED\xA0\x80",
+            "\xF4\x90\x80\x80", "\xFF", "\xE0\x80\x80"};
+        text += kBad[Pick(0, static_cast<int>(kBad.size()) - 1)];
+    }
 
     // Whole sequences as people send them.
     void AppendSequence(std::string& text) {
