@@ -1,10 +1,21 @@
 #include "util/utf8.h"
 
+#include <cstring>
+
 namespace lumivex {
 
 std::size_t FindInvalidUtf8(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
+        // Most text is ASCII: eight bytes at a time while no byte has its top bit set.
+        constexpr std::uint64_t kTopBits = 0x8080808080808080u;
+        while (i + 8 <= text.size()) {
+            std::uint64_t eight;
+            std::memcpy(&eight, text.data() + i, 8);
+            if ((eight & kTopBits) != 0) break;
+            i += 8;
+        }
+        if (i == text.size()) break;
         if (static_cast<unsigned char>(text[i]) < 0x80) {
             ++i;
             continue;

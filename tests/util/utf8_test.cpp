@@ -89,6 +89,19 @@ TEST(Utf8Decode, FindInvalidNamesWhereTheBadSequenceStarts) {
     }
 }
 
+TEST(Utf8Decode, FindInvalidAfterAnyLengthOfAscii) {
+    // ASCII is skipped in steps of several bytes: a bad byte at any place, before or after
+    // a good character, must still be found where it is.
+    for (std::size_t ascii = 0; ascii < 40; ++ascii) {
+        SCOPED_TRACE(ascii);
+        const std::string run(ascii, 'a');
+        EXPECT_EQ(FindInvalidUtf8(run), std::string_view::npos);
+        EXPECT_EQ(FindInvalidUtf8(run + "\xFF" + run), ascii);
+        EXPECT_EQ(FindInvalidUtf8(run + "\xC3\xA9" + run + "\x80"), 2 * ascii + 2);
+        EXPECT_EQ(FindInvalidUtf8(run + "\xC3\xA9" + run), std::string_view::npos);
+    }
+}
+
 std::vector<char32_t> DecodeAll(std::string_view text) {
     std::vector<char32_t> out;
     for (std::size_t i = 0; i < text.size();) {
