@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs one fuzz target for longer than ./test does: scripts/fuzz.sh TARGET [SECONDS]
-# TARGET is one of fade_fuzz, text_fuzz, markup_fuzz, items_file_fuzz, cli_fuzz.
+# TARGET is one of fade_fuzz, text_fuzz, markup_fuzz, items_file_fuzz, cli_fuzz,
+# writers_fuzz, graphemes_fuzz.
 # Crashing inputs are written to the current folder as crash-*; add each finding to the
 # target's seeds in tests/fuzz/corpus/ and a regression test beside the code it broke.
 set -euo pipefail

@@ -20,6 +20,11 @@ packages=(
   libcli11-dev nlohmann-json3-dev
   # The picture of the libraries in docs/architecture.md (scripts/architecture-graph.sh).
   graphviz
+  # Unicode's data and test files (15.0) that the grapheme tests read and that
+  # scripts/generate-grapheme-tables.py makes the committed table from.
+  unicode-data
+  # ICU, which the grapheme segmentation is compared with natively (that test only).
+  libicu-dev
   # The end-to-end check of the html writer: its output rendered in headless Chromium;
   # and the terminal that scripts/dialect-pictures.sh photographs.
   chromium xterm

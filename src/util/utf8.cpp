@@ -1,0 +1,57 @@
+#include "util/utf8.h"
+
+#include <cstring>
+
+namespace lumivex {
+
+std::size_t FindInvalidUtf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        // Most text is ASCII: eight bytes at a time while no byte has its top bit set.
+        constexpr std::uint64_t kTopBits = 0x8080808080808080u;
+        while (i + 8 <= text.size()) {
+            std::uint64_t eight;
+            std::memcpy(&eight, text.data() + i, 8);
+            if ((eight & kTopBits) != 0) break;
+            i += 8;
+        }
+        if (i == text.size()) break;
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        const Utf8Char c = DecodeUtf8(text, i);
+        if (!c.valid) return i;
+        i += c.length;
+    }
+    return std::string_view::npos;
+}
+
+bool AppendUtf8(char32_t code_point, std::string& out) {
+    if (!IsUnicodeScalarValue(code_point)) return false;
+    auto put = [&out](char32_t byte) { out.push_back(static_cast<char>(byte)); };
+    if (code_point < 0x80) {
+        put(code_point);
+    } else if (code_point < 0x800) {
+        put(0xC0 | (code_point >> 6));
+        put(0x80 | (code_point & 0x3F));
+    } else if (code_point < 0x10000) {
+        put(0xE0 | (code_point >> 12));
+        put(0x80 | ((code_point >> 6) & 0x3F));
+        put(0x80 | (code_point & 0x3F));
+    } else {
+        put(0xF0 | (code_point >> 18));
+        put(0x80 | ((code_point >> 12) & 0x3F));
+        put(0x80 | ((code_point >> 6) & 0x3F));
+        put(0x80 | (code_point & 0x3F));
+    }
+    return true;
+}
+
+std::string EncodeUtf8(char32_t code_point) {
+    std::string out;
+    AppendUtf8(code_point, out);
+    return out;
+}
+
+}  // namespace lumivex
