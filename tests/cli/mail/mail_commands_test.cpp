@@ -110,7 +110,7 @@ TEST_F(MailCommands, SendActsOnlyOnTheComposerItOpened) {
         {"a client that takes the click and shows nothing", answer("ignore"),
          [] {
              Arguments arguments = kSendToBob;
-             arguments.insert(arguments.end(), {"--timeout", "2"});
+             arguments.insert(arguments.end(), {"--timeout", "3"});
              return arguments;
          }(),
          kUnknown, "the mail may still go", 1, {}, 1},
