@@ -20,11 +20,11 @@ class OpenMailWindow;
 // their composers through the desktop's faults (now, later, never).
 //
 // Records: "mail_send_icon" (caption: a composer's send icon was clicked, written
-// before the client handles the click), "mail_sent" (to, subject, text), "forward_icon" (subject: an open mail's
-// forward icon was clicked), "mail_forwarded" (original, to, subject, text), "mail_send_refused"
-// (caption, answer "error" or "ignore"), "mail_opened" (list, row, sender, subject), "mail_deleted"
-// (list, row, text), "mail_delete_refused" (list, row), "closed" (caption) and "close_refused"
-// (caption).
+// before the client handles the click), "mail_sent" (to, subject, text), "forward_icon"
+// (subject: an open mail's forward icon was clicked), "mail_forwarded" (original, to,
+// subject, text), "mail_send_refused" (caption, answer "error" or "ignore"), "mail_opened"
+// (list, row, sender, subject), "mail_deleted" (list, row, text), "mail_delete_refused"
+// (list, row), "closed" (caption) and "close_refused" (caption).
 class MailDesk {
   public:
     explicit MailDesk(Desktop& desktop) : desktop_(desktop) {}

@@ -20,9 +20,9 @@ bool FillForward(const ComposerControls& composer, std::string_view recipients,
     bool reached = true;
     if (drop_prefix) {
         const std::optional<std::string> proposed = TryReadWindowText(composer.subject);
-        reached = proposed.has_value() &&
-                  static_cast<bool>(SendSetText(composer.subject,
-                                                SubjectWithoutForwardPrefix(*proposed)));
+        reached =
+            proposed.has_value() && static_cast<bool>(SendSetText(
+                                        composer.subject, SubjectWithoutForwardPrefix(*proposed)));
         PumpMessages();
     }
     reached = static_cast<bool>(SendSetText(composer.recipients, recipients)) && reached;
@@ -58,9 +58,9 @@ Waited<ForwardedMail> ForwardOpenMail(std::string_view recipients, std::string_v
         return {forwarded, Completion::kCompleted};
     }
 
-    const SendLook sent =
-        PressSendOnce(composer.window, NthChild(composer.window, kIconClass, kForwardComposerSendIcon),
-                      RemainingLimit(deadline));
+    const SendLook sent = PressSendOnce(
+        composer.window, NthChild(composer.window, kIconClass, kForwardComposerSendIcon),
+        RemainingLimit(deadline));
     switch (sent.answer) {
         case SendAnswer::kSent:
             PostToWindow(mail, Message::kClose);

@@ -166,7 +166,7 @@ TEST_F(MailCommands, ForwardActsOnlyOnTheComposerItOpenedAndNamesTheMail) {
          [] {
              OpenMailHi();
              return std::vector<WindowHandle>{
-                 test_support::WindowOf(client().Command({"open-error", "Cy - x"}))};
+                 test_support::OpenOldErrorWindow(client())};
          },
          kForwardToAnn, kDone, "the open mail \"Hi\"", 1, {"Ann"}, 0},
         {"a recipient the client refuses",

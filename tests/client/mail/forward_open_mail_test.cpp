@@ -105,7 +105,8 @@ TEST_F(ForwardingMail, OnAUsersDesktopOnlyItsOwnComposerIsFilledAndPressedOnce) 
              // The earlier forward's composer opened only after that forward's limit.
              const OpenedWindowWatch before = OpenedWindowWatch::OfDocuments(IsMailComposer);
              EXPECT_TRUE(client().DelayOpen("forward-mail", 1500ms));
-             const auto gave_up = ForwardOpenMail("Cy", "earlier", false, test_support::kShortLimit);
+             const auto gave_up =
+                 ForwardOpenMail("Cy", "earlier", false, test_support::kShortLimit);
              EXPECT_EQ(gave_up.value.end, ForwardEnd::kUnfinished);
              const auto left = WaitForOpenedWindow(before, WaitLimit{std::chrono::seconds(30)});
              EXPECT_FALSE(left.timed_out());
@@ -118,7 +119,7 @@ TEST_F(ForwardingMail, OnAUsersDesktopOnlyItsOwnComposerIsFilledAndPressedOnce) 
                  test_support::OpenUsersDraft("Bob", "Draft for Bob", "half-wri")};
          }},
         {"an old Error window open",
-         [] { return std::vector<WindowHandle>{test_support::WindowOf(client().Command({"open-error", "Cy - x"}))}; }},
+         [] { return std::vector<WindowHandle>{test_support::OpenOldErrorWindow(client())}; }},
         {"a recipient the client refuses",
          [&] {
              answer("error");
@@ -127,7 +128,7 @@ TEST_F(ForwardingMail, OnAUsersDesktopOnlyItsOwnComposerIsFilledAndPressedOnce) 
          ForwardEnd::kErrorWindow, {}},
         {"an old Error window open, and a recipient refused",
          [&] {
-             const WindowHandle old = test_support::WindowOf(client().Command({"open-error", "Cy - x"}));
+             const WindowHandle old = test_support::OpenOldErrorWindow(client());
              answer("error");
              return std::vector<WindowHandle>{old};
          },
@@ -207,7 +208,8 @@ TEST_F(ForwardingMail, AComposerThatOpensAfterTheLimitIsLeftAlone) {
     ASSERT_TRUE(client().DelayOpen("forward-mail", 2000ms));
     const test_support::Stopwatch stopwatch;
     const auto forwarded = ForwardOpenMail("Ann", "text", false, test_support::kShortLimit);
-    EXPECT_LT(stopwatch.Elapsed(), test_support::kShortLimit.duration + test_support::kGiveUpMargin);
+    EXPECT_LT(stopwatch.Elapsed(),
+              test_support::kShortLimit.duration + test_support::kGiveUpMargin);
     EXPECT_TRUE(forwarded.timed_out());
     EXPECT_EQ(forwarded.value.end, ForwardEnd::kUnfinished);
     EXPECT_EQ(forwarded.value.original, "Hi");
@@ -229,7 +231,8 @@ TEST_F(ForwardingMail, APressUnansweredAtTheLimitIsUnknownAndNotRepeated) {
     // The limit leaves a busy machine time to reach the press; the client holds the press
     // far longer than the limit.
     ASSERT_TRUE(client().SlowPress("send-icon", 20000ms));
-    const auto forwarded = ForwardOpenMail("Ann", "maybe", false, WaitLimit{std::chrono::seconds(6)});
+    const auto forwarded =
+        ForwardOpenMail("Ann", "maybe", false, WaitLimit{std::chrono::seconds(6)});
     EXPECT_EQ(forwarded.value.end, ForwardEnd::kMaybeSent);
     EXPECT_TRUE(forwarded.timed_out());
     ASSERT_TRUE(client().WaitForRecord(

@@ -34,7 +34,7 @@ TEST_F(PressingSend, TheAnswerIsWhatTheClientShowsAfterTheClick) {
     } cases[] = {
         {"the composer goes", [] {}, SendAnswer::kSent, false, WaitLimit{}},
         {"an old Error window, the composer goes",
-         [] { ASSERT_NE(client().Command({"open-error", "Cy - x"}).value_or(0), 0); },
+         [] { test_support::OpenOldErrorWindow(client()); },
          SendAnswer::kSent, false, WaitLimit{}},
         {"a new Error window",
          [] { test_support::MailCommand(client(), {"mail-send-answer", "error"}); },

@@ -115,10 +115,10 @@ TEST_F(SendingNewMail, OnAUsersDesktopOnlyItsOwnComposerIsFilledAndPressedOnce) 
          },
          NewMailEnd::kRefused, {}, 1, 1},
         {"an old Error window open",
-         [] { return std::vector<WindowHandle>{test_support::WindowOf(client().Command({"open-error", "Cy - x"}))}; }},
+         [] { return std::vector<WindowHandle>{test_support::OpenOldErrorWindow(client())}; }},
         {"an old Error window open, and a recipient refused",
          [&] {
-             const WindowHandle old = test_support::WindowOf(client().Command({"open-error", "Cy - x"}));
+             const WindowHandle old = test_support::OpenOldErrorWindow(client());
              answer("error");
              return std::vector<WindowHandle>{old};
          },
@@ -182,7 +182,8 @@ TEST_F(SendingNewMail, AComposerThatOpensAfterTheLimitIsLeftAlone) {
     ASSERT_TRUE(client().DelayOpen("write-mail", 2000ms));
     const test_support::Stopwatch stopwatch;
     const auto sent = SendNewMail("Bob", "late", "x", NotingWait(), test_support::kShortLimit);
-    EXPECT_LT(stopwatch.Elapsed(), test_support::kShortLimit.duration + test_support::kGiveUpMargin);
+    EXPECT_LT(stopwatch.Elapsed(),
+              test_support::kShortLimit.duration + test_support::kGiveUpMargin);
     EXPECT_TRUE(sent.timed_out());
     EXPECT_EQ(sent.value.end, NewMailEnd::kNoComposer);
     EXPECT_TRUE(waits.empty());
