@@ -19,10 +19,9 @@ bool FillForward(const ComposerControls& composer, std::string_view recipients,
                  std::string_view text, bool drop_prefix) {
     bool reached = true;
     if (drop_prefix) {
+        // A subject that could not be read stays as proposed, and the mail does not go.
         const std::optional<std::string> proposed = TryReadWindowText(composer.subject);
-        reached =
-            proposed.has_value() && static_cast<bool>(SendSetText(
-                                        composer.subject, SubjectWithoutForwardPrefix(*proposed)));
+        reached = proposed && SendSetText(composer.subject, SubjectWithoutForwardPrefix(*proposed));
         PumpMessages();
     }
     reached = static_cast<bool>(SendSetText(composer.recipients, recipients)) && reached;
