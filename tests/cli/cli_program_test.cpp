@@ -274,7 +274,8 @@ TEST_F(CliProgram, MailAndTheMailbox) {
              Me();
              test_support::OpenReceivedMail(client(), "Ann", "Plans", "Meet at noon.");
          },
-         {"mail", "forward", "--to", "Bob", "--text", "fyi", "--drop-prefix"}, kDone, "", "",
+         {"mail", "forward", "--to", "Bob", "--text", "fyi", "--drop-prefix"}, kDone, "",
+         "the open mail \"Plans\"",
          [] {
              EXPECT_TRUE(Recorded("mail_forwarded", "to", "Bob"));
              EXPECT_EQ(Fields("mail_forwarded", "subject"), std::vector<std::string>{"Plans"});

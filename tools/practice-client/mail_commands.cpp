@@ -52,6 +52,13 @@ std::optional<std::intptr_t> RunMailCommand(MailDesk& mail, const CommandFields&
         mail.RefuseDeletes(*presses);
         return 1;
     }
+    if (name == "mail-close-after") {
+        const auto milliseconds = arguments == 1 ? ParseCount(command[1]) : std::nullopt;
+        if (!milliseconds)
+            return 0;
+        mail.CloseComposerAfter(static_cast<unsigned>(*milliseconds));
+        return 1;
+    }
     if (name == "keep-mail-open") {
         if (arguments != 1 || (command[1] != "0" && command[1] != "1"))
             return 0;

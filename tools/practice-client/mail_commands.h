@@ -21,6 +21,7 @@ class MailDesk;
 //   mail-send-answer send|error|ignore     how the client answers a composer's send icon
 //   refuse-delete N|all                    the next N (or every) delete clicks keep the row
 //   keep-mail-open 0|1                     composers and opened mails ignore WM_CLOSE
+//   mail-close-after MS                    a composer whose mail went closes MS later
 std::optional<std::intptr_t> RunMailCommand(MailDesk& mail, const CommandFields& command);
 
 }  // namespace lumivex::practice

@@ -157,6 +157,9 @@ void MailDesk::Forward(OpenMailWindow& mail) {
 }
 
 void MailDesk::Send(MailComposerWindow& composer) {
+    // Every click that arrives is written before the client is busy with it, so a second
+    // press shows even when the first is still being handled.
+    desktop_.transcript().Write("mail_send_icon", {{"caption", composer.Caption()}});
     desktop_.HandleSlowly("send-icon");
     const bool forward = composer.kind() == MailComposerWindow::Kind::kForward;
     if (send_answer_ == SendAnswer::kSend) {
@@ -170,16 +173,22 @@ void MailDesk::Send(MailComposerWindow& composer) {
                                                       {"subject", composer.Subject()},
                                                       {"text", composer.Text()}});
         }
-        // Gone at once, so a look for composers right after the click no longer finds it.
-        desktop_.DestroyDocument(&composer);
+        if (close_after_send_ms_ == 0) {
+            // Gone at once, so a look for composers right after the click no longer finds it.
+            desktop_.DestroyDocument(&composer);
+            return;
+        }
+        const HWND sent = composer.window();
+        desktop_.Later(close_after_send_ms_,
+                       [this, sent] { desktop_.DestroyDocument(DocumentWindow::Of(sent)); });
         return;
     }
     const bool error = send_answer_ == SendAnswer::kError;
     desktop_.transcript().Write(
         "mail_send_refused",
         {{"caption", composer.Caption()}, {"answer", std::string(error ? "error" : "ignore")}});
-    if (!error || desktop_.FindDocument("Error") != nullptr)
-        return;
+    if (!error)
+        return;  // every refused send gets an Error window of its own
     std::string view = ErrorWindow::kHeading;
     for (const std::string& name : Recipients(composer.Recipients()))
         view += "\r\n" + name + " - is not a known screen name.";
@@ -218,6 +227,7 @@ void MailDesk::Reset() {
     send_answer_ = SendAnswer::kSend;
     refused_deletes_ = 0;
     keep_open_ = false;
+    close_after_send_ms_ = 0;
 }
 
 }  // namespace lumivex::practice

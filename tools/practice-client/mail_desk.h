@@ -19,11 +19,12 @@ class OpenMailWindow;
 // mail, an "Error" window) come first. The actions "write-mail" and "forward-mail" open
 // their composers through the desktop's faults (now, later, never).
 //
-// Records: "mail_sent" (to, subject, text), "forward_icon" (subject: an open mail's
-// forward icon was clicked), "mail_forwarded" (original, to, subject, text), "mail_send_refused"
-// (caption, answer "error" or "ignore"), "mail_opened" (list, row, sender, subject), "mail_deleted"
-// (list, row, text), "mail_delete_refused" (list, row), "closed" (caption) and "close_refused"
-// (caption).
+// Records: "mail_send_icon" (caption: a composer's send icon was clicked, written
+// before the client handles the click), "mail_sent" (to, subject, text), "forward_icon"
+// (subject: an open mail's forward icon was clicked), "mail_forwarded" (original, to,
+// subject, text), "mail_send_refused" (caption, answer "error" or "ignore"), "mail_opened"
+// (list, row, sender, subject), "mail_deleted" (list, row, text), "mail_delete_refused"
+// (list, row), "closed" (caption) and "close_refused" (caption).
 class MailDesk {
   public:
     explicit MailDesk(Desktop& desktop) : desktop_(desktop) {}
@@ -37,13 +38,16 @@ class MailDesk {
     // Opens an "Error" window (last) listing these entry lines under its heading.
     HWND OpenError(const std::vector<std::string>& entries);
     // How a send icon is answered: "send" (the mail goes, the composer closes: the
-    // start), "error" (an "Error" window names each recipient, the composer stays) or
+    // start), "error" (a new "Error" window names each recipient, the composer stays) or
     // "ignore" (nothing happens).
     bool SetSendAnswer(const std::string& answer);
     // The next `presses` clicks on a delete icon leave the row in place; -1: every one.
     void RefuseDeletes(int presses) { refused_deletes_ = presses; }
     // Mail windows (composers, opened mails) ignore WM_CLOSE.
     void KeepMailWindowsOpen(bool keep) { keep_open_ = keep; }
+    // After a send it takes, the client keeps the composer this long before it closes
+    // it (0: at once, the start), so a second press of send meanwhile would send again.
+    void CloseComposerAfter(unsigned milliseconds) { close_after_send_ms_ = milliseconds; }
 
     // --- what the client does itself
     void OpenWriteMail();  // toolbar icon 2
@@ -72,6 +76,7 @@ class MailDesk {
     SendAnswer send_answer_ = SendAnswer::kSend;
     int refused_deletes_ = 0;
     bool keep_open_ = false;
+    unsigned close_after_send_ms_ = 0;
 };
 
 }  // namespace lumivex::practice

@@ -1,6 +1,7 @@
 // mail: writing and forwarding mail, closing the mail windows, the client's error window.
 #include "mail/mail_commands.h"
 
+#include <cstdio>
 #include <vector>
 
 #include "client/mail/close_mail_windows.h"
@@ -8,15 +9,31 @@
 #include "client/mail/forward_open_mail.h"
 #include "client/mail/open_mail.h"
 #include "client/mail/send_new_mail.h"
+#include "common/terminal_text.h"
 
 namespace lumivex::cli {
 namespace {
 
 std::vector<std::string> ErrorEntries() {
-    std::vector<std::string> entries;
-    const std::int32_t count = CountErrorEntries();
-    for (std::int32_t n = 1; n <= count; ++n) entries.push_back(ReadErrorEntry(n));
-    return entries;
+    return ReadErrorEntries(LocateErrorWindow());
+}
+
+// The entries of the "Error" window a send brought, for a message: "a; b".
+std::string JoinedEntries(WindowHandle error_window) {
+    std::string joined;
+    for (const std::string& entry : ReadErrorEntries(error_window)) {
+        joined += (joined.empty() ? "" : "; ") + entry;
+    }
+    return joined;
+}
+
+// A line on standard error beside a command's result, worded as the failures are.
+void Note(const char* words, const std::string& message) {
+    std::string line = "lumivex-cli: ";
+    line += words;
+    line += ": ";
+    AppendForTerminal(message, DefaultEncoding(), line);
+    std::fprintf(stderr, "%s\n", line.c_str());
 }
 
 int Run(const MailSend& send, CommandContext& context) {
@@ -27,17 +44,21 @@ int Run(const MailSend& send, CommandContext& context) {
     const auto text = context.TextOrFile(send.text.text, send.text.file);
     if (!text) return kBadUsage;
     if (const auto no_client = context.NeedClient()) return *no_client;
-    const Waited<PressOutcome> written = SendNewMail(*recipients, *subject, *text, context.limit());
-    if (written.timed_out()) {
-        return context.TimedOut("a complete \"Write Mail\" window",
-                                "nothing was typed; a window that opened is left as it is");
-    }
-    switch (written.value) {
-        case PressOutcome::kDone: return context.Done();
-        case PressOutcome::kNotDone:
+    const Waited<WrittenMail> written = SendNewMail(*recipients, *subject, *text, context.limit());
+    switch (written.value.end) {
+        case NewMailEnd::kSent: return context.Done();
+        case NewMailEnd::kRefused:
+            return context.Fail(kFailed, "the mail was not sent: the client showed its Error "
+                                         "window (" + JoinedEntries(written.value.error_window) +
+                                         "); the composer is left open");
+        case NewMailEnd::kNotSent:
             return context.Fail(kFailed, "the mail was not sent: the texts or the press of send "
-                                         "did not reach the composer, or it is still open");
-        case PressOutcome::kUnknown: break;
+                                         "did not reach the composer; it is left open");
+        case NewMailEnd::kNoComposer:
+            return context.TimedOut("a complete \"Write Mail\" window",
+                                    "nothing was typed or pressed; the windows are left as they "
+                                    "are");
+        case NewMailEnd::kMaybeSent: break;
     }
     return context.Fail(kUnknown, context.MayHaveHappened(
                                       "the press of send", "the mail may still go: look in the "
@@ -50,32 +71,33 @@ int Run(const MailForward& forward, CommandContext& context) {
     const auto text = context.TextOrFile(forward.text.text, forward.text.file);
     if (!text) return kBadUsage;
     if (const auto no_client = context.NeedClient()) return *no_client;
-    const Waited<ForwardEnd> forwarded =
+    const Waited<ForwardedMail> forwarded =
         ForwardOpenMail(*recipients, *text, forward.drop_prefix, context.limit());
-    if (forwarded.value == ForwardEnd::kMaybeSent) {
-        return context.Fail(kUnknown, context.MayHaveHappened(
-                                          "the press of send", "the mail may still go: look in "
-                                                               "the client before forwarding it "
-                                                               "again"));
-    }
-    if (forwarded.timed_out() || forwarded.value == ForwardEnd::kUnfinished) {
-        return context.TimedOut("the forwarding composer, or the client taking the mail",
-                                "the windows are left as they are");
-    }
-    switch (forwarded.value) {
+    if (forwarded.value.end == ForwardEnd::kNoOpenMail)
+        return context.Fail(kNotThere, "no mail is open for reading in the client");
+    // The open mail is a window the user opened: say which one was used.
+    Note("mail forward", "the open mail \"" + forwarded.value.original + "\"");
+    switch (forwarded.value.end) {
+        case ForwardEnd::kSent: return context.Done();
+        case ForwardEnd::kErrorWindow:
+            return context.Fail(kFailed, "the mail was not forwarded: the client showed its Error "
+                                         "window (" + JoinedEntries(forwarded.value.error_window) +
+                                         "); the windows are left open");
+        case ForwardEnd::kNotSent:
+            return context.Fail(kFailed, "the mail was not forwarded: the texts or the press of "
+                                         "send did not reach the composer; the windows are left "
+                                         "open");
+        case ForwardEnd::kUnfinished:
+            return context.TimedOut("the forwarding composer",
+                                    "nothing was typed or pressed; the windows are left as they "
+                                    "are");
         case ForwardEnd::kNoOpenMail:
-            return context.Fail(kNotThere, "no mail is open for reading in the client");
-        case ForwardEnd::kErrorWindow: {
-            std::string entries;
-            for (const std::string& entry : ErrorEntries()) {
-                entries += (entries.empty() ? "" : "; ") + entry;
-            }
-            return context.Fail(kFailed, "the client showed its Error window (" + entries +
-                                             "); the windows are left open");
-        }
-        default: break;
+        case ForwardEnd::kMaybeSent: break;
     }
-    return context.Done();
+    return context.Fail(kUnknown, context.MayHaveHappened(
+                                      "the press of send", "the mail may still go: look in "
+                                                           "the client before forwarding it "
+                                                           "again"));
 }
 
 int Run(const MailClose&, CommandContext& context) {
