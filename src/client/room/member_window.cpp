@@ -2,6 +2,7 @@
 
 #include "chatlink/client_tree.h"
 #include "client/room/member_matching.h"
+#include "client/room/member_record.h"
 #include "client/shared/client_classes.h"
 #include "platform/window_lookup.h"
 #include "platform/window_messages.h"
@@ -32,7 +33,14 @@ WindowHandle LocateMemberWindow() {
 bool MemberWindowShows(WindowHandle window, std::string_view member) {
     const WindowHandle label = window ? FindChildWindow(window, nullptr, kStaticClass) : nullptr;
     const auto shown = TryReadWindowText(label);
-    return shown && (shown->empty() || NameEqualsIgnoringCase(*shown, member));
+    if (!shown)
+        return false;
+    if (shown->empty() || NameEqualsIgnoringCase(*shown, member))
+        return true;
+    // A name read from the client's memory is cut at its window's size: the label shows
+    // it whole.
+    return member.size() >= kScreenNameWindowSize &&
+           NameEqualsIgnoringCase(std::string_view(*shown).substr(0, member.size()), member);
 }
 
 }  // namespace lumivex

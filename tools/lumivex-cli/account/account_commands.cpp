@@ -33,9 +33,8 @@ int Run(const PrefsSetMail&, CommandContext& context) {
     return EndByAct(
         SetMailPreferences(context.limit()),
         {.not_there = "the client has no toolbar to open the Preferences window with",
-         .waited_for = "the Preferences window, its Mail Preferences dialog or the client's "
-                       "answer",
-         .done_before = "nothing was confirmed, so no preference was changed; the Preferences "
+         .waited_for = "the Preferences window or its Mail Preferences dialog",
+         .done_before = "no preference was changed (nothing was confirmed); the Preferences "
                         "window, if it opened, was asked to close",
          .not_done = "the press of the dialog's OK did not reach the client: nothing was "
                      "confirmed; the dialog is left open",

@@ -150,7 +150,7 @@ int EndIgnore(const IgnoreResult& result, CommandContext& context) {
     return EndByAct(
         result.outcome,
         {.not_there = "no member to work",
-         .waited_for = "the member window of " + member + " or its check box",
+         .waited_for = "a member window for " + member + " or its check box",
          .done_before = toggled + "; the mark of " + member +
                         " was not clicked and nothing was told to the room",
          .not_done = toggled + "; the click on the mark of " + member +
