@@ -87,7 +87,7 @@ TEST_F(IgnoreProgram, AClickNotYetShownIsStatusFiveAndIsMadeOnce) {
              ASSERT_TRUE(client().SlowPress("enter", 9000ms));
          },
          {"ignore", "first", "bob", "--timeout", "3"}, kCliUnknown, "",
-         "the marks of Bob were toggled, but the announcement",
+         "the mark of Bob was toggled, but the announcement",
          [] {
              EXPECT_TRUE(WaitForEvent(client(), "chat"));
              EXPECT_EQ(Marks(), std::vector<std::string>{"Bob=true"});

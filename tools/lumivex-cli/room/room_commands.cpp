@@ -134,8 +134,10 @@ std::vector<std::string> Matching(const std::vector<std::string>& names, std::st
 int EndIgnore(const IgnoreResult& result, CommandContext& context) {
     std::string before;
     for (const std::string& name : result.toggled) before += (before.empty() ? "" : ", ") + name;
-    const std::string toggled = before.empty() ? "no mark was toggled"
-                                               : "the marks of " + before + " were toggled";
+    const std::size_t count = result.toggled.size();
+    const std::string toggled = count == 0   ? "no mark was toggled"
+                                : count == 1 ? "the mark of " + before + " was toggled"
+                                             : "the marks of " + before + " were toggled";
     const std::string member = "\"" + result.stopped_at + "\"";
     if (result.outcome == ActOutcome::kDone) {
         context.report().Names("members", result.toggled);
