@@ -433,12 +433,12 @@ bool RunInstantMessages(PracticeClient& client, TranscriptTail& transcript, std:
         const std::string& to = recipients[i % recipients.size()];
         const std::string message = RandomText(random, length(random));
         const auto start = Clock::now();
-        const Completion done = SendInstantMessage(to, message);
+        const ActOutcome done = SendInstantMessage(to, message);
         series.Timed(Milliseconds(Clock::now() - start));
         bool as_sent = false;
         for (const TranscriptRecord& record : transcript.NewRecords()) {
             if (record.event == "instant_message") {
-                as_sent = done == Completion::kCompleted && record.Field("to") == to &&
+                as_sent = done == ActOutcome::kDone && record.Field("to") == to &&
                           record.Field("text") == message;
             }
         }

@@ -127,6 +127,13 @@ std::intptr_t RunCommand(Desktop& desktop, ControlChannel& control, const Comman
         faults.slow_presses[command[1]] = {*milliseconds, *every, 0};
         return 1;
     }
+    if (name == "late-mark" && arguments == 1) {
+        const auto milliseconds = ParseUnsigned(command[1]);
+        if (!milliseconds)
+            return 0;
+        faults.late_mark_ms = *milliseconds;
+        return 1;
+    }
     if (name == "clear-faults" && arguments == 0) {
         faults.Clear();
         return 1;

@@ -35,6 +35,8 @@ inline std::intptr_t WindowResult(const void* window) {
 //                                          much later (ACTION: preferences, mail-preferences)
 //   indeterminate-member NAME              NAME's member window opens with its check box in
 //                                          the third state (until a click decides)
+//   late-mark MS                           a member window's check box answers its click
+//                                          with the old mark, shows the new one MS later
 //   keep-input 0|1                         Enter sends the line but leaves the input box's text
 //   set-text-hang MS                       a room's input box takes a text set by another
 //                                          program, then the client hangs MS before answering

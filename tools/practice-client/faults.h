@@ -17,7 +17,7 @@ inline bool IsKnownAction(std::string_view action) {
 // The presses a fault can make slow.
 inline bool IsSlowPressKind(std::string_view kind) {
     return kind == "enter" || kind == "send-icon" || kind == "check-box" || kind == "delete-icon" ||
-           kind == "mail-icon";
+           kind == "mail-icon" || kind == "keyword" || kind == "confirm-icon";
 }
 
 // The actions whose windows can show before all their controls are made.
@@ -49,7 +49,8 @@ struct Faults {
     // window), "check-box" (a member window's check box), "delete-icon" (a mail list's
     // delete icon, with a row selected), "mail-icon" (the preferences' mail icon). Every
     // `every`-th press of the
-    // kind (counted from the first) is slow by `ms`.
+    // kind (counted from the first) is slow by `ms`. Also "keyword" (Enter in the
+    // keyword box) and "confirm-icon" (the "Mail Preferences" dialog's OK).
     struct SlowPress {
         unsigned ms = 0;
         unsigned every = 1;
@@ -59,6 +60,10 @@ struct Faults {
     // Members whose window opens with its check box in the third, indeterminate state
     // (a three-state box); a click takes a member off.
     std::set<std::string> indeterminate_members;
+    // A member window's check box answers its click at once but shows the new mark (and
+    // the client takes it) this much later, as a client that acts after answering; 0: at
+    // once.
+    unsigned late_mark_ms = 0;
 
     // How much later the action's window gets its last controls; 0: at once.
     unsigned BuildLateMs(const std::string& action) const {

@@ -36,6 +36,7 @@ LRESULT CALLBACK FieldProc(HWND field, UINT message, WPARAM wparam, LPARAM lpara
     switch (message) {
         case WM_CHAR:
             if (wparam == '\r') {
+                keyword->desktop.HandleSlowly("keyword");
                 OpenKeyword(keyword->desktop, FieldText(field));
                 return 0;
             }

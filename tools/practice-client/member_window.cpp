@@ -23,7 +23,22 @@ bool MemberWindow::OnCommand(HWND control, WORD code) {
         return false;
     desktop().HandleSlowly("check-box");
     const bool ignored = ::SendMessageA(check_box_, BM_GETCHECK, 0, 0) == BST_CHECKED;
-    desktop().SetIgnored(member_, ignored);
+    const unsigned late = desktop().faults().late_mark_ms;
+    if (late == 0) {
+        desktop().SetIgnored(member_, ignored);
+        return true;
+    }
+    // Answered now, the old mark still showing; the new one comes later, even after the
+    // window has gone. The click is written at once, so that a second one shows.
+    desktop().transcript().Write("mark_click", {{"member", member_}});
+    ::SendMessageA(check_box_, BM_SETCHECK, ignored ? BST_UNCHECKED : BST_CHECKED, 0);
+    Desktop& client = desktop();
+    const HWND box = check_box_;
+    client.Later(late, [&client, box, member = member_, ignored] {
+        if (::IsWindow(box))
+            ::SendMessageA(box, BM_SETCHECK, ignored ? BST_CHECKED : BST_UNCHECKED, 0);
+        client.SetIgnored(member, ignored);
+    });
     return true;
 }
 

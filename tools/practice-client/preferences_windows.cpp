@@ -114,6 +114,7 @@ bool MailPreferencesDialog::OnCommand(HWND control, WORD code) {
     if (code != BN_CLICKED || (control != ok_icon_ && control != cancel_icon_))
         return false;
     if (control == ok_icon_) {
+        services().desktop().HandleSlowly("confirm-icon");
         std::string states;
         for (HWND box : boxes_)
             states += ::SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED ? '1' : '0';

@@ -7,7 +7,7 @@
 #include "chatlink/captions.h"
 #include "chatlink/client_tree.h"
 #include "client/shared/client_classes.h"
-#include "client/shared/operation_deadline.h"
+#include "client/shared/opened_windows.h"
 #include "client/shared/pumping_wait.h"
 #include "client/shared/shared_steps.h"
 #include "client/menus/toolbar_menu.h"
@@ -39,11 +39,10 @@ struct PreferencesWindow {
     WindowHandle mail_icon = nullptr;
 };
 
-// The preferences window once it shows all four section labels and its mail icon.
+// Whether the preferences window shows all four section labels and its mail icon.
 // The client makes a window's controls one after another: a window caught in between
 // has its labels but not yet its icons, and a mail icon looked up then would be none.
-bool FindShownPreferencesWindow(PreferencesWindow& found) {
-    found.window = FindDocumentWindowByCaption("Preferences");
+bool IsShownPreferencesWindow(PreferencesWindow& found) {
     // All four labels are looked up, in this order.
     const bool general = ChildWithText(found.window, kStaticClass, "General") != nullptr;
     const bool mail = ChildWithText(found.window, kStaticClass, "Mail") != nullptr;
@@ -51,6 +50,10 @@ bool FindShownPreferencesWindow(PreferencesWindow& found) {
     const bool marketing = ChildWithText(found.window, kStaticClass, "Marketing") != nullptr;
     found.mail_icon = found.window ? NthChild(found.window, kIconClass, kMailIconNumber) : nullptr;
     return general && mail && font && marketing && found.mail_icon;
+}
+
+bool IsCaptioned(WindowHandle window, std::string_view caption) {
+    return ReadWindowCaption(window) == caption;
 }
 
 struct MailPreferencesDialog {
@@ -69,60 +72,76 @@ bool FindDialogControls(WindowHandle dialog, MailPreferencesDialog& found) {
     return all && found.confirm_icon != nullptr;
 }
 
-void SetCheck(WindowHandle box, std::uintptr_t state) {
-    SendToWindow(box, Message::kButtonSetCheck, state, 0);
+bool SetCheck(WindowHandle box, std::uintptr_t state) {
+    return static_cast<bool>(SendToWindow(box, Message::kButtonSetCheck, state, 0));
 }
 
 }  // namespace
 
-Completion SetMailPreferences(WaitLimit limit) {
+ActOutcome SetMailPreferences(WaitLimit limit) {
     const Deadline deadline(limit);
+    const auto preferences_windows = OpenedWindowWatch::OfDocuments(
+        [](WindowHandle window) { return IsCaptioned(window, "Preferences"); });
     const std::vector<VirtualKey> down3(3, VirtualKey::kDown);
     if (ChooseToolbarMenuEntry(kSettingsIcon, down3, RemainingLimit(deadline)) ==
         Completion::kTimedOut) {
-        return Completion::kTimedOut;
+        return ActOutcome::kNoAnswer;
     }
+    // Only the preferences window this menu choice opened: one the user has open is theirs.
     PreferencesWindow preferences;
-    if (PumpUntil([&] { return FindShownPreferencesWindow(preferences); },
-                  RemainingLimit(deadline)) == Completion::kTimedOut) {
+    if (PumpUntil(
+            [&] {
+                preferences.window = preferences_windows.NewWindow();
+                return IsShownPreferencesWindow(preferences);
+            },
+            RemainingLimit(deadline)) == Completion::kTimedOut) {
         // A window that came without all its controls is still the one the menu opened.
         RequestClose(preferences.window);
-        return Completion::kTimedOut;
+        return ActOutcome::kNoAnswer;
     }
 
-    // Press the mail icon once a second until the dialog is there; the pass that finds
-    // it still rests its second. A press is repeated only once the client has answered
-    // the one before (SettledClick): one it is still busy with is waited for, and the
-    // dialog it brings decides.
-    WindowHandle dialog = nullptr;
-    const auto find_dialog = [] { return FindTopLevelWindowByCaption(kModalClass, "Mail Preferences"); };
-    while (dialog == nullptr) {
-        PumpMessages();
-        const PressOutcome pressed = SettledClick(preferences.mail_icon, RemainingLimit(deadline),
-                                                  [&] { return find_dialog() != nullptr; });
-        dialog = find_dialog();
-        if (dialog == nullptr && (deadline.expired() || pressed == PressOutcome::kUnknown)) {
-            RequestClose(preferences.window);
-            return Completion::kTimedOut;
-        }
-        PumpingRest(kPressEvery, deadline);
-    }
-
+    // One press on the mail icon; the dialog that opens after it is ours. A press the
+    // client has not answered is never repeated: the dialog may still come from it.
+    const auto dialogs = OpenedWindowWatch::OfTopLevel(
+        kModalClass, [](WindowHandle window) { return IsCaptioned(window, "Mail Preferences"); });
+    SettledClick(preferences.mail_icon, RemainingLimit(deadline),
+                 [&dialogs]() -> std::optional<bool> {
+                     if (dialogs.NewWindow() != nullptr)
+                         return true;
+                     return std::nullopt;
+                 });
+    const Waited<WindowHandle> dialog = WaitForOpenedWindow(dialogs, RemainingLimit(deadline));
     MailPreferencesDialog controls;
-    if (PumpUntil([&] { return FindDialogControls(dialog, controls); }, RemainingLimit(deadline)) ==
-        Completion::kTimedOut) {
-        RequestClose(preferences.window);  // the dialog is the user's to answer
-        return Completion::kTimedOut;
+    if (dialog.timed_out() ||
+        PumpUntil([&] { return FindDialogControls(dialog.value, controls); },
+                  RemainingLimit(deadline)) == Completion::kTimedOut) {
+        RequestClose(preferences.window);  // a dialog is the user's to answer
+        return ActOutcome::kNoAnswer;
     }
-    SetCheck(controls.boxes[0], 0);
-    SetCheck(controls.boxes[1], static_cast<std::uintptr_t>(-1));  // all bits set, not 1
-    SetCheck(controls.boxes[5], 0);
-    // The dialog gone after a late answer means the client took the new states.
-    const PressOutcome confirmed = SettledClick(controls.confirm_icon, RemainingLimit(deadline),
-                                                [dialog] { return !WindowExists(dialog); });
+    // A state the client did not take leaves the dialog unconfirmed.
+    if (!SetCheck(controls.boxes[0], 0) ||
+        !SetCheck(controls.boxes[1], static_cast<std::uintptr_t>(-1)) ||  // all bits, not 1
+        !SetCheck(controls.boxes[5], 0)) {
+        return ActOutcome::kNoAnswer;
+    }
+    // The dialog gone means the client took the new states; it may go a little after
+    // the client answered the press, so it is watched until the limit.
+    const auto gone = [window = dialog.value]() -> std::optional<bool> {
+        if (!WindowExists(window))
+            return true;
+        return std::nullopt;
+    };
+    const PressOutcome confirmed = SettledClick(controls.confirm_icon, RemainingLimit(deadline), gone);
+    ActOutcome outcome = ActOutcome::kNotDone;
+    if (confirmed != PressOutcome::kNotDone) {
+        outcome = PumpUntil([&gone] { return gone().has_value(); }, RemainingLimit(deadline)) ==
+                          Completion::kCompleted
+                      ? ActOutcome::kDone
+                      : ActOutcome::kUnknown;
+    }
     PumpMessages();
     RequestClose(preferences.window);
-    return confirmed == PressOutcome::kUnknown ? Completion::kTimedOut : Completion::kCompleted;
+    return outcome;
 }
 
 }  // namespace lumivex

@@ -1,86 +1,122 @@
 #include "client/im/send_instant_message.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string>
+
 #include "chatlink/captions.h"
 #include "chatlink/client_tree.h"
-#include "client/shared/client_classes.h"
-#include "client/shared/operation_deadline.h"
-#include "client/shared/pumping_wait.h"
-#include "client/shared/shared_steps.h"
 #include "client/menus/keyword_links.h"
 #include "client/menus/keywords.h"
+#include "client/shared/client_classes.h"
+#include "client/shared/opened_windows.h"
+#include "client/shared/pumping_wait.h"
+#include "client/shared/shared_steps.h"
 #include "platform/window_lookup.h"
 #include "platform/window_messages.h"
+#include "util/window_commands.h"
 
 namespace lumivex {
 namespace {
 
 constexpr int kSendWindowSendIcon = 9;
 
-WindowHandle InstantMessageWindow() {
-    return FindDocumentWindowByCaption(kSendInstantMessageCaption);
+bool IsSendWindow(WindowHandle window) {
+    return ReadWindowCaption(window) == kSendInstantMessageCaption;
 }
 
-WindowHandle ClientMessageBox() {
-    return FindTopLevelWindowByCaption(kDialogClass, kClientMessageBoxCaption);
+// A screen name as the client compares them: letter case and spaces do not count.
+std::string Squeezed(std::string_view name) {
+    std::string squeezed;
+    for (const char c : name) {
+        if (c != ' ')
+            squeezed += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return squeezed;
 }
 
-// Asks the window to close; posting to nullptr would reach this program's own queue.
-void PostClose(WindowHandle window) {
-    if (window != nullptr)
-        PostToWindow(window, Message::kClose, 0, 0);
+// Whether the window's recipient field names `screen_name`, or names no one yet.
+bool IsAddressedTo(WindowHandle window, std::string_view screen_name) {
+    const auto recipient = TryReadWindowText(FirstChild(window, kEditClass));
+    return recipient && (recipient->empty() || Squeezed(*recipient) == Squeezed(screen_name));
+}
+
+bool IsClientMessageBox(WindowHandle window) {
+    return ReadWindowCaption(window) == kClientMessageBoxCaption;
+}
+
+// What the client shows after the press: the pressed window gone or captioned otherwise
+// (true: sent), or a message box new since the press (false: refused); nullopt: neither.
+std::optional<bool> LookAtSend(WindowHandle pressed, const OpenedWindowWatch& boxes) {
+    if (!WindowExists(pressed) || !IsSendWindow(pressed))
+        return true;
+    if (boxes.NewWindow() != nullptr)
+        return false;
+    return std::nullopt;
+}
+
+// The box is this press's answer: Space on its first button.
+void AnswerBox(WindowHandle box) {
+    if (box != nullptr)
+        PostedKeyPress(FirstChild(box, kButtonClass), VirtualKey::kSpace);
 }
 
 }  // namespace
 
-Completion SendInstantMessage(std::string_view screen_name, std::string_view message,
+ActOutcome SendInstantMessage(std::string_view screen_name, std::string_view message,
                               WaitLimit limit) {
     const Deadline deadline(limit);
-    const WindowHandle already_open = InstantMessageWindow();
-    if (!GoToKeyword(InstantMessageLink(screen_name)))
-        return Completion::kTimedOut;  // no keyword box took the link: no window can come
+    const auto windows = OpenedWindowWatch::OfDocuments([screen_name](WindowHandle window) {
+        return IsSendWindow(window) && IsAddressedTo(window, screen_name);
+    });
+    const ActOutcome linked =
+        GoToKeyword(InstantMessageLink(screen_name), RemainingLimit(deadline));
+    if (linked != ActOutcome::kDone)
+        return linked == ActOutcome::kNotThere ? linked : ActOutcome::kNoAnswer;
 
     WindowHandle window = nullptr;
     WindowHandle field = nullptr;
     WindowHandle send_icon = nullptr;
     const Completion opened = PumpUntil(
         [&] {
-            window = InstantMessageWindow();
-            field = window ? FindChildWindow(window, nullptr, kRichTextClass) : nullptr;
+            window = windows.NewWindow();
+            field = FirstChild(window, kRichTextClass);
             send_icon = window ? NthChild(window, kIconClass, kSendWindowSendIcon) : nullptr;
             return window && field && send_icon;
         },
         RemainingLimit(deadline));
     if (opened == Completion::kTimedOut) {
-        if (window != already_open)
-            PostClose(window);  // it opened, but never became usable
-        return Completion::kTimedOut;
+        RequestClose(window);  // ours, but it never became usable
+        return ActOutcome::kNoAnswer;
+    }
+    if (!SendSetText(field, message)) {
+        RequestClose(window);
+        return ActOutcome::kNoAnswer;  // the icon would send whatever the field held
     }
 
-    SendSetText(field, message);
-    SentClick(send_icon);
-
-    // The wait ends when the client answers with its box, or when the pressed window is
-    // no instant-message window any more: closed, or captioned otherwise once the
-    // message went. Only the pressed window counts: another one of the same caption,
-    // open before, must not keep the wait going.
-    const WindowHandle pressed = window;
-    WindowHandle box = nullptr;
-    const Completion answered = PumpUntil(
+    const auto boxes = OpenedWindowWatch::OfTopLevel(kDialogClass, &IsClientMessageBox);
+    const auto look = [window, &boxes] { return LookAtSend(window, boxes); };
+    const PressOutcome pressed = SettledClick(send_icon, RemainingLimit(deadline), look);
+    if (pressed == PressOutcome::kNotDone && !look().has_value()) {
+        RequestClose(window);  // the click never reached it: nothing was sent
+        return ActOutcome::kNotDone;
+    }
+    // The client may answer the click and act a little later: look until the limit.
+    std::optional<bool> sent;
+    PumpUntil(
         [&] {
-            box = ClientMessageBox();
-            window = ReadWindowCaption(pressed) == kSendInstantMessageCaption ? pressed : nullptr;
-            return box != nullptr || window == nullptr;
+            sent = look();
+            return sent.has_value();
         },
         RemainingLimit(deadline));
-    if (answered == Completion::kTimedOut) {
-        PostClose(window);
-        return Completion::kTimedOut;
+    if (!sent)
+        return ActOutcome::kUnknown;
+    AnswerBox(boxes.NewWindow());
+    if (!*sent) {
+        RequestClose(window);
+        return ActOutcome::kNotDone;
     }
-    if (box == nullptr)
-        return Completion::kCompleted;  // the client sent it and closed the window
-    PostedKeyPress(FindChildWindow(box, nullptr, kButtonClass), VirtualKey::kSpace);
-    PostClose(window);
-    return Completion::kCompleted;
+    return ActOutcome::kDone;
 }
 
 }  // namespace lumivex

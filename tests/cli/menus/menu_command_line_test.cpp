@@ -10,6 +10,10 @@ TEST(MenuCommandLine, KeywordsAndMenus) {
     ExpectEachParsed({
         {{"keyword", "go", "aol://9293:Bob"}, KeywordGo{.text = "aol://9293:Bob"}},
         {{"keyword", "link", "61", "Abc d"}, KeywordLink{.kind = "61", .text = "Abc d"}},
+        {{"keyword", "go", "news", "--timeout", "2"}, KeywordGo{.text = "news"}, false,
+         std::chrono::seconds(2)},
+        {{"keyword", "link", "2", "x", "--timeout", "1"}, KeywordLink{.kind = "2", .text = "x"},
+         false, std::chrono::seconds(1)},
         {{"menu", "run", "1", "2"}, MenuRun{.menu = 1, .item = 2}},
         {{"menu", "run", "--text", "sign off"}, MenuRun{.text = "sign off"}},
         {{"menu", "toolbar", "3", "up", "right", "--timeout", "1"},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,10 +57,7 @@ TEST_F(MailPreferences, ClearsOneSetsTwoClearsSixAndConfirms) {
         ASSERT_TRUE(client().Reset());
         client().SignOn("Me");
         ASSERT_EQ(client().Command({"mail-preferences", c.before}), 1);
-        const Stopwatch stopwatch;
-        EXPECT_EQ(SetMailPreferences(), Completion::kCompleted);
-        // The dialog came at the first press, and the second still passed.
-        EXPECT_GE(stopwatch.Elapsed(), milliseconds(950));
+        EXPECT_EQ(SetMailPreferences(), ActOutcome::kDone);
         EXPECT_EQ(client().Records("mail_icon").size(), 1u);
         EXPECT_EQ(ChecksSet(), (std::vector<std::string>{"1:0", "2:-1", "6:0"}));
         const auto confirmed = client().Records("mail_preferences");
@@ -79,24 +77,63 @@ TEST_F(MailPreferences, ClearsOneSetsTwoClearsSixAndConfirms) {
     }
 }
 
-TEST_F(MailPreferences, MailIconPressedOnceASecondUntilTheDialogShows) {
-    ASSERT_TRUE(client().DelayOpen("mail-preferences", milliseconds(1500)));
-    EXPECT_EQ(SetMailPreferences(), Completion::kCompleted);
-    EXPECT_GE(client().Records("mail_icon").size(), 2u);
-    EXPECT_EQ(client().Records("mail_preferences").size(), 1u);
-}
-
-// A client busy with the mail icon past the send bound: the icon is pressed once, the
-// dialog it brings is worked once.
-TEST_F(MailPreferences, ABusyMailIconIsPressedOnce) {
+// The user's windows and a slow client: the mail icon and the dialog's OK are pressed
+// once each, only the windows this call opened are worked and closed, and a confirm the
+// client took without answering is unknown, never "no preference changed".
+TEST_F(MailPreferences, OnAUsersDesktopEachPressIsMadeOnceInItsOwnWindows) {
     const auto old_bound = SendBound();
-    SetSendBound(milliseconds(500));
-    ASSERT_TRUE(client().SlowPress("mail-icon", milliseconds(2500)));
-    EXPECT_EQ(SetMailPreferences(WaitLimit{std::chrono::seconds(30)}), Completion::kCompleted);
-    SetSendBound(old_bound);
-    EXPECT_EQ(client().Records("mail_icon").size(), 1u);
-    EXPECT_EQ(ChecksSet(), (std::vector<std::string>{"1:0", "2:-1", "6:0"}));
-    EXPECT_EQ(client().Records("mail_preferences").size(), 1u);
+    const struct {
+        std::string title;
+        std::function<void()> arrange;  // signed on
+        milliseconds limit;
+        ActOutcome outcome;
+        bool late;  // the confirm is written after the operation has given up
+    } cases[] = {
+        {"a dialog that opens a while after the press",
+         [] { ASSERT_TRUE(client().DelayOpen("mail-preferences", milliseconds(2500))); },
+         milliseconds(15000), ActOutcome::kDone, false},
+        {"the user's own Preferences window, ours opening late",
+         [] {
+             ASSERT_NE(client().OpenWindow("Preferences", {{"_AOL_Static", "General"},
+                                                           {"_AOL_Static", "Mail"},
+                                                           {"_AOL_Static", "Font"},
+                                                           {"_AOL_Static", "Marketing"},
+                                                           {"_AOL_Icon", "General"},
+                                                           {"_AOL_Icon", "Toolbar"},
+                                                           {"_AOL_Icon", "Mail"}}),
+                       nullptr);
+             ASSERT_TRUE(client().DelayOpen("preferences", milliseconds(600)));
+         },
+         milliseconds(15000), ActOutcome::kDone, false},
+        {"a client busy with OK past the limit",
+         [] {
+             SetSendBound(milliseconds(500));
+             ASSERT_TRUE(client().SlowPress("confirm-icon", milliseconds(4000)));
+         },
+         milliseconds(3000), ActOutcome::kUnknown, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        ASSERT_TRUE(client().Reset());
+        client().SignOn("Me");
+        c.arrange();
+        EXPECT_EQ(SetMailPreferences(WaitLimit{c.limit}), c.outcome);
+        SetSendBound(old_bound);
+        if (c.late) {
+            EXPECT_TRUE(client().WaitForRecord(
+                [](const TranscriptRecord& r) { return r.event == "mail_preferences"; },
+                milliseconds(10000)));
+        }
+        ASSERT_TRUE(PreferencesClosed());
+        ASSERT_NE(client().Command({"main-window"}).value_or(0), 0);  // settled
+        EXPECT_EQ(client().Records("mail_icon").size(), 1u);
+        EXPECT_EQ(client().Records("mail_preferences").size(), 1u);
+        // One Preferences window closed: ours; the user's is still open.
+        std::size_t closed = 0;
+        for (const auto& record : client().Records("closed"))
+            closed += record.Field("caption") == "Preferences" ? 1 : 0;
+        EXPECT_EQ(closed, 1u);
+    }
 }
 
 // A busy client shows a window before it has made all its controls: the operation waits
@@ -106,7 +143,7 @@ TEST_F(MailPreferences, WindowsShownBeforeTheirControlsAreWaitedFor) {
         ASSERT_TRUE(client().Reset());
         client().SignOn("Me");
         ASSERT_EQ(client().Command({"build-late", action, "1500"}), 1);
-        EXPECT_EQ(SetMailPreferences(WaitLimit{std::chrono::seconds(15)}), Completion::kCompleted)
+        EXPECT_EQ(SetMailPreferences(WaitLimit{std::chrono::seconds(15)}), ActOutcome::kDone)
             << action;
         EXPECT_EQ(client().Records("mail_icon").size(), 1u) << action;
         EXPECT_EQ(ChecksSet(), (std::vector<std::string>{"1:0", "2:-1", "6:0"})) << action;
@@ -122,7 +159,7 @@ TEST_F(MailPreferences, EachWaitTimesOutWithinTheLimit) {
         const WaitLimit limit =
             std::string(action) == "mail-preferences" ? kLaterWaitLimit : kShortLimit;
         const Stopwatch stopwatch;
-        EXPECT_EQ(SetMailPreferences(limit), Completion::kTimedOut) << action;
+        EXPECT_EQ(SetMailPreferences(limit), ActOutcome::kNoAnswer) << action;
         EXPECT_LT(stopwatch.Elapsed(), limit.duration + kGiveUpMargin) << action;
         EXPECT_TRUE(client().Records("check_set").empty());
         if (std::string(action) == "mail-preferences") {
@@ -142,14 +179,14 @@ TEST_F(MailPreferences, PreferencesWithoutAllFourLabelsAreNotTaken) {
                                         {"_AOL_Icon", "General"},
                                         {"_AOL_Icon", "Toolbar"},
                                         {"_AOL_Icon", "Mail"}});
-    EXPECT_EQ(SetMailPreferences(WaitLimit{milliseconds(15000)}), Completion::kCompleted);
+    EXPECT_EQ(SetMailPreferences(WaitLimit{milliseconds(15000)}), ActOutcome::kDone);
     EXPECT_EQ(client().Records("mail_icon").size(), 1u);
     EXPECT_EQ(client().Records("mail_preferences").size(), 1u);
 }
 
 TEST(MailPreferencesWithoutClient, TimesOutAtOnce) {
     const Stopwatch stopwatch;
-    EXPECT_EQ(SetMailPreferences(kLongLimit), Completion::kTimedOut);
+    EXPECT_EQ(SetMailPreferences(kLongLimit), ActOutcome::kNoAnswer);
     EXPECT_LT(stopwatch.Elapsed(), kAtOnce);
 }
 

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "client/account/master_account_lines.h"
+#include "platform/window_messages.h"
 #include "support/practice_client_fixture.h"
 #include "support/wait_bounds.h"
 
@@ -63,8 +66,9 @@ TEST_F(MasterAccount, AnswerTextDecidesAndTheRoomIsTold) {
         }
         const auto answer = TestMasterAccount();
         const std::string label = c.answer ? c.answer : "(master)";
-        EXPECT_FALSE(answer.timed_out()) << label;
-        EXPECT_EQ(answer.value, c.master) << label;
+        EXPECT_EQ(answer.outcome, ActOutcome::kDone) << label;
+        EXPECT_EQ(answer.master, c.master) << label;
+        EXPECT_EQ(answer.told, std::optional<ChatLineOutcome>(ChatLineOutcome::kSent)) << label;
         const auto chats = client().Records("chat");
         ASSERT_EQ(chats.size(), 1u) << label;
         EXPECT_EQ(chats[0].Field("text"), MasterAccountLine(c.master)) << label;
@@ -84,19 +88,52 @@ TEST_F(MasterAccount, NotMasterWithoutARoomStillAnswers) {
     client().CloseWindow("Town Square");
     ASSERT_EQ(client().Command({"master-account", "0"}), 1);
     const auto answer = TestMasterAccount();
-    EXPECT_FALSE(answer.timed_out());
-    EXPECT_FALSE(answer.value);
+    EXPECT_EQ(answer.outcome, ActOutcome::kDone);
+    EXPECT_FALSE(answer.master);
+    EXPECT_EQ(answer.told, std::optional<ChatLineOutcome>(ChatLineOutcome::kNoRoom));
     EXPECT_TRUE(client().Records("chat").empty());
 }
 
-TEST_F(MasterAccount, IconPressedAboutOnceASecondUntilTheAnswerShows) {
-    ASSERT_TRUE(client().DelayOpen("parental-answer", milliseconds(1500)));
-    const auto answer = TestMasterAccount();
-    EXPECT_FALSE(answer.timed_out());
-    EXPECT_TRUE(answer.value);
-    EXPECT_GE(client().Records("parental_icon").size(), 2u);
-    for (const std::string& arrival : client().Arrivals({"parental_icon"}))
-        EXPECT_EQ(arrival, "parental_icon posted");
+// The icon is pressed once and the answer that opens after it is read, however late it
+// comes within the limit; the line's outcome is the operation's too.
+TEST_F(MasterAccount, TheIconIsPressedOnceAndTheLineReported) {
+    using namespace std::chrono_literals;
+    const auto old_bound = SendBound();
+    const struct {
+        std::string title;
+        std::function<void()> arrange;  // signed on, a room open
+        WaitLimit limit;
+        ChatLineOutcome told;
+    } cases[] = {
+        {"an answer that opens a while after the press",
+         [] { ASSERT_TRUE(client().DelayOpen("parental-answer", 2500ms)); }, WaitLimit{15000ms},
+         ChatLineOutcome::kSent},
+        {"a client busy with the line past the limit",
+         [] {
+             SetSendBound(500ms);
+             ASSERT_TRUE(client().SlowPress("enter", 4000ms));
+         },
+         WaitLimit{3000ms}, ChatLineOutcome::kUnknown},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        ASSERT_TRUE(client().Reset());
+        client().SignOn("Me");
+        client().OpenRoom("Town Square", {"Me"});
+        c.arrange();
+        const auto answer = TestMasterAccount(c.limit);
+        SetSendBound(old_bound);
+        EXPECT_EQ(answer.outcome, ActOutcome::kDone);
+        EXPECT_TRUE(answer.master);
+        EXPECT_EQ(answer.told, std::optional<ChatLineOutcome>(c.told));
+        EXPECT_TRUE(client().WaitForRecord(
+            [](const TranscriptRecord& r) { return r.event == "chat"; }, 10000ms));
+        EXPECT_EQ(ClosedRecords("Parental Controls", 2), 2);
+        ASSERT_NE(client().Command({"main-window"}).value_or(0), 0);  // settled
+        EXPECT_EQ(client().Arrivals({"parental_icon"}),
+                  std::vector<std::string>{"parental_icon posted"});
+        EXPECT_EQ(client().Records("chat").size(), 1u);
+    }
 }
 
 TEST_F(MasterAccount, EachWaitTimesOutWithinTheLimit) {
@@ -119,8 +156,8 @@ TEST_F(MasterAccount, EachWaitTimesOutWithinTheLimit) {
         const auto answer = TestMasterAccount(c.limit);
         const std::string label = std::string(c.fault) + " " + c.argument;
         EXPECT_LT(stopwatch.Elapsed(), c.limit.duration + kGiveUpMargin) << label;
-        EXPECT_TRUE(answer.timed_out()) << label;
-        EXPECT_FALSE(answer.value);
+        EXPECT_EQ(answer.outcome, ActOutcome::kNoAnswer) << label;
+        EXPECT_FALSE(answer.master);
         EXPECT_TRUE(client().Records("chat").empty()) << label;  // no answer, no line
         if (std::string(c.argument) != "parental-controls") {
             EXPECT_GE(client().Records("parental_icon").size(), 1u);
@@ -133,8 +170,8 @@ TEST(MasterAccountWithoutClient, TimesOutAtOnce) {
     const Stopwatch stopwatch;
     const auto answer = TestMasterAccount(kLongLimit);
     EXPECT_LT(stopwatch.Elapsed(), kAtOnce);
-    EXPECT_TRUE(answer.timed_out());
-    EXPECT_FALSE(answer.value);
+    EXPECT_EQ(answer.outcome, ActOutcome::kNotThere);
+    EXPECT_FALSE(answer.master);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ class InstantMessageSwitches : public PracticeClientTest {};
 TEST_F(InstantMessageSwitches, EachSendsTheSmileToItsRecipient) {
     client().SignOn("Me");
     const struct {
-        std::function<Completion()> run;
+        std::function<ActOutcome()> run;
         std::string recipient;
     } cases[] = {
         {[] { return InstantMessagesOn(); }, "$IM_ON"},
@@ -29,7 +29,7 @@ TEST_F(InstantMessageSwitches, EachSendsTheSmileToItsRecipient) {
     };
     std::size_t answered = 0;
     for (const auto& c : cases) {
-        EXPECT_EQ(c.run(), Completion::kCompleted) << c.recipient;
+        EXPECT_EQ(c.run(), ActOutcome::kDone) << c.recipient;
         // The box's Space is posted: the client takes it a moment after the call.
         ++answered;
         EXPECT_TRUE(client().WaitForRecord([&](const auto&) {
@@ -53,8 +53,8 @@ TEST_F(InstantMessageSwitches, EachSendsTheSmileToItsRecipient) {
               all);
 }
 
-TEST(InstantMessageSwitchesWithoutClient, TimeOut) {
-    EXPECT_EQ(InstantMessagesOff(test_support::kShortLimit), Completion::kTimedOut);
+TEST(InstantMessageSwitchesWithoutClient, NoKeywordBox) {
+    EXPECT_EQ(InstantMessagesOff(test_support::kShortLimit), ActOutcome::kNotThere);
 }
 
 }  // namespace

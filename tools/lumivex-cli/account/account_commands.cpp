@@ -7,6 +7,8 @@
 #include "client/account/mail_preferences.h"
 #include "client/account/master_account.h"
 #include "client/account/member_profile.h"
+#include "common/act_ending.h"
+#include "common/chat_line_status.h"
 
 namespace lumivex::cli {
 namespace {
@@ -28,12 +30,17 @@ int Run(const ProfileRead& profile_read, CommandContext& context) {
 
 int Run(const PrefsSetMail&, CommandContext& context) {
     if (const auto no_client = context.NeedClient()) return *no_client;
-    if (SetMailPreferences(context.limit()) == Completion::kTimedOut) {
-        return context.TimedOut("the Preferences window or its Mail Preferences dialog",
-                                "no preference was changed; the Preferences window, if it "
-                                "opened, was closed");
-    }
-    return context.Done();
+    return EndByAct(
+        SetMailPreferences(context.limit()),
+        {.not_there = "the client has no toolbar to open the Preferences window with",
+         .waited_for = "the Preferences window or its Mail Preferences dialog",
+         .done_before = "no preference was changed (nothing was confirmed); the Preferences "
+                        "window, if it opened, was asked to close",
+         .not_done = "the press of the dialog's OK did not reach the client: nothing was "
+                     "confirmed; the dialog is left open",
+         .press = "the press of the Mail Preferences dialog's OK",
+         .what_now = "the preferences may have changed: look at them before trying again"},
+        context);
 }
 
 int Run(const AccountName&, CommandContext& context) {
@@ -48,14 +55,27 @@ int Run(const AccountName&, CommandContext& context) {
 
 int Run(const AccountMaster&, CommandContext& context) {
     if (const auto no_client = context.NeedClient()) return *no_client;
-    const Waited<bool> master = TestMasterAccount(context.limit());
-    if (master.timed_out()) {
-        return context.TimedOut("the parental controls or their answer",
-                                "nothing was told to the room; the parental-controls window, if "
-                                "it opened, was asked to close");
+    const MasterAccountAnswer answer = TestMasterAccount(context.limit());
+    if (answer.outcome != ActOutcome::kDone) {
+        return EndByAct(answer.outcome,
+                        {.not_there = "the client has no keyword box to open the parental "
+                                      "controls with",
+                         .waited_for = "the parental controls or their answer",
+                         .done_before = "nothing was told to the room; the parental-controls "
+                                        "window, if it opened, was asked to close"},
+                        context);
     }
-    context.report().Flag("master", master.value, "master", "not master");
-    return context.Done();
+    context.report().Flag("master", answer.master, "master", "not master");
+    // With no room open the answer stands alone; a line that may not have been said is
+    // the command's result too.
+    if (!answer.told || *answer.told == ChatLineOutcome::kSent ||
+        *answer.told == ChatLineOutcome::kNoRoom) {
+        return context.Done();
+    }
+    const ChatLineStatus line = StatusOfChatLine(
+        *answer.told, static_cast<double>(context.limit().duration.count()) / 1000.0);
+    if (const int printed = context.Done(); printed != kDone) return printed;
+    return context.Fail(line.status, "the room was not told for sure: " + line.message);
 }
 
 int Run(const TransferStatus&, CommandContext& context) {

@@ -5,6 +5,7 @@
 #include "client/im/instant_message_switches.h"
 #include "client/im/instant_messages.h"
 #include "client/im/send_instant_message.h"
+#include "common/act_ending.h"
 
 namespace lumivex::cli {
 namespace {
@@ -14,19 +15,29 @@ int NoInstantMessageWindow(CommandContext& context) {
     return context.Fail(kNotThere, "no instant-message window is open in the client");
 }
 
+// How a message (or a switch, `what`) sent through the "Send Instant Message" window ended.
+int EndSend(ActOutcome sent, const std::string& what, CommandContext& context) {
+    return EndByAct(
+        sent,
+        {.not_there = "the client has no keyword box to open the instant-message window with",
+         .waited_for = "the instant-message window",
+         .done_before = "the " + what + " was not sent; a window this command opened was asked "
+                        "to close",
+         .not_done = "the client did not send the " + what +
+                     " (it answered with its message box, or the press did not reach it)",
+         .press = "the press of send",
+         .what_now = "the " + what + " may still go: look in the client before sending it "
+                     "again"},
+        context);
+}
+
 int Run(const ImSend& send, CommandContext& context) {
     const auto name = context.ClientArgument(send.name);
     if (!name) return kBadUsage;
     const auto message = context.ClientArgument(send.message);
     if (!message) return kBadUsage;
     if (const auto no_client = context.NeedClient()) return *no_client;
-    if (SendInstantMessage(*name, *message, context.limit()) == Completion::kTimedOut) {
-        return context.TimedOut(
-            "the instant-message window or the client's answer to the send",
-            "the message may or may not have gone out; a window this command opened was asked "
-            "to close");
-    }
-    return context.Done();
+    return EndSend(SendInstantMessage(*name, *message, context.limit()), "message", context);
 }
 
 int Run(const ImRead& read, CommandContext& context) {
@@ -68,18 +79,14 @@ int Run(const ImSwitch& change, CommandContext& context) {
     const auto name = context.ClientArgument(change.name);
     if (!name) return kBadUsage;
     if (const auto no_client = context.NeedClient()) return *no_client;
-    Completion completion;
+    ActOutcome sent;
     if (name->empty()) {
-        completion = on ? InstantMessagesOn(context.limit()) : InstantMessagesOff(context.limit());
+        sent = on ? InstantMessagesOn(context.limit()) : InstantMessagesOff(context.limit());
     } else {
-        completion = on ? InstantMessagesOnFor(*name, context.limit())
-                        : InstantMessagesOffFor(*name, context.limit());
+        sent = on ? InstantMessagesOnFor(*name, context.limit())
+                  : InstantMessagesOffFor(*name, context.limit());
     }
-    if (completion == Completion::kTimedOut) {
-        return context.TimedOut("the instant-message window or the client's answer",
-                                "the switch may or may not have gone out");
-    }
-    return context.Done();
+    return EndSend(sent, "switch", context);
 }
 
 int Run(const ImBuddyName&, CommandContext& context) {

@@ -11,6 +11,7 @@ void AddKeywordCommands(CLI::App& keyword, ParseState& state,
         "  lumivex-cli keyword go \"aol://9293:Some Member\"\n",
         chosen);
     AddText(go, "TEXT", going.text, "the keyword or aol:// link")->required();
+    AddTimeoutOption(go, state);  // a client busy with Enter is waited for
 
     auto [link, linked] = AddClientCommand<KeywordLink>(
         state, keyword, "link",
@@ -20,6 +21,7 @@ void AddKeywordCommands(CLI::App& keyword, ParseState& state,
         ->required()
         ->check(CLI::IsMember({"21", "2", "61"}).description(""));
     AddText(link, "TEXT", linked.text, "the text behind the link's prefix")->required();
+    AddTimeoutOption(link, state);
 }
 
 void AddMenuCommands(CLI::App& menu, ParseState& state, const RequestSink<MenuRequest>& chosen) {

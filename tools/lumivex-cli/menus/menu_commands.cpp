@@ -4,31 +4,39 @@
 #include <vector>
 
 #include "client/menus/keywords.h"
+#include "common/act_ending.h"
 #include "client/menus/menu_commands.h"
 #include "client/menus/toolbar_menu.h"
 
 namespace lumivex::cli {
 namespace {
 
-int KeywordTyped(bool typed, CommandContext& context) {
-    if (!typed) return context.Fail(kNotThere, "the client has no keyword box that took the text");
-    return context.Done();
+int EndKeyword(ActOutcome entered, CommandContext& context) {
+    return EndByAct(
+        entered,
+        {.not_there = "the client has no keyword box",
+         .waited_for = "the client to take the text in its keyword box",
+         .done_before = "Enter was not pressed: nothing was opened",
+         .not_done = "Enter did not reach the keyword box: nothing was opened",
+         .press = "Enter in the keyword box",
+         .what_now = "what it opens may still come: look before trying again"},
+        context);
 }
 
 int Run(const KeywordGo& keyword, CommandContext& context) {
     const auto text = context.ClientArgument(keyword.text);
     if (!text) return kBadUsage;
     if (const auto no_client = context.NeedClient()) return *no_client;
-    return KeywordTyped(GoToKeyword(*text), context);
+    return EndKeyword(GoToKeyword(*text, context.limit()), context);
 }
 
 int Run(const KeywordLink& link, CommandContext& context) {
     const auto text = context.ClientArgument(link.text);
     if (!text) return kBadUsage;
     if (const auto no_client = context.NeedClient()) return *no_client;
-    if (link.kind == "21") return KeywordTyped(GoToLink21(*text), context);
-    if (link.kind == "2") return KeywordTyped(GoToLink2(*text), context);
-    return KeywordTyped(GoToLink61(*text), context);
+    if (link.kind == "21") return EndKeyword(GoToLink21(*text, context.limit()), context);
+    if (link.kind == "2") return EndKeyword(GoToLink2(*text, context.limit()), context);
+    return EndKeyword(GoToLink61(*text, context.limit()), context);
 }
 
 int Run(const MenuRun& run, CommandContext& context) {

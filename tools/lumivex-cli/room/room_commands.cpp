@@ -11,6 +11,7 @@
 #include "client/room/member_ignore.h"
 #include "client/room/member_list.h"
 #include "client/room/member_matching.h"
+#include "common/act_ending.h"
 #include "common/chat_line_status.h"
 
 namespace lumivex::cli {
@@ -128,6 +129,40 @@ std::vector<std::string> Matching(const std::vector<std::string>& names, std::st
     return matched;
 }
 
+// How an ignore ended: the members whose marks turned are printed when all went well;
+// otherwise standard error says which were and where it stopped.
+int EndIgnore(const IgnoreResult& result, CommandContext& context) {
+    std::string before;
+    for (const std::string& name : result.toggled) before += (before.empty() ? "" : ", ") + name;
+    const std::size_t count = result.toggled.size();
+    const std::string toggled = count == 0   ? "no mark was toggled"
+                                : count == 1 ? "the mark of " + before + " was toggled"
+                                             : "the marks of " + before + " were toggled";
+    const std::string member = "\"" + result.stopped_at + "\"";
+    if (result.outcome == ActOutcome::kDone) {
+        context.report().Names("members", result.toggled);
+        if (!result.announced || *result.announced == ChatLineOutcome::kSent)
+            return context.Done();
+        const ChatLineStatus line = StatusOfChatLine(
+            *result.announced, static_cast<double>(context.limit().duration.count()) / 1000.0);
+        // The mark turned; only the line is in question. A retry would turn it back.
+        return context.Fail(line.status == kNotThere ? kFailed : line.status,
+                            toggled + ", but the announcement: " + line.message);
+    }
+    return EndByAct(
+        result.outcome,
+        {.not_there = "no member to work",
+         .waited_for = "a member window for " + member + " or its check box",
+         .done_before = toggled + "; the mark of " + member +
+                        " was not clicked and nothing was told to the room",
+         .not_done = toggled + "; the click on the mark of " + member +
+                     " did not reach the client: that mark is as it was",
+         .press = "the click on the mark of " + member,
+         .what_now = toggled + " before it; that mark may still turn: look at the member "
+                     "before trying again (a second try would turn it back)"},
+        context);
+}
+
 int Run(const IgnoreIndex& ignore, CommandContext& context) {
     int status = kDone;
     auto names = MemberNames(context, status);
@@ -138,13 +173,7 @@ int Run(const IgnoreIndex& ignore, CommandContext& context) {
                                            " (the room has " + std::to_string(names->size()) +
                                            ")");
     }
-    if (ToggleMemberIgnore(index, context.limit()) == Completion::kTimedOut) {
-        return context.TimedOut("the member window or its check box",
-                                "the mark may not have changed; a member window opened was "
-                                "asked to close");
-    }
-    context.report().Names("members", {(*names)[static_cast<std::size_t>(index)]});
-    return context.Done();
+    return EndIgnore(ToggleMemberIgnore(index, context.limit()), context);
 }
 
 // How an ignore command by name finds its members, and what it toggles.
@@ -152,7 +181,7 @@ struct IgnoreByName {
     std::string_view wanted;   // as given
     bool equal = false;        // the whole name, not a part of it
     bool every = false;        // every match, yourself included; else the first, never you
-    std::function<Completion(const std::string& wanted_1252, WaitLimit)> toggle;
+    std::function<IgnoreResult(const std::string& wanted_1252, WaitLimit)> toggle;
 };
 
 int RunIgnoreByName(const IgnoreByName& ignore, CommandContext& context) {
@@ -168,14 +197,7 @@ int RunIgnoreByName(const IgnoreByName& ignore, CommandContext& context) {
                                            std::string(ignore.wanted) + "\"" +
                                            (ignore.every ? "" : " (yourself left out)"));
     }
-    if (ignore.toggle(*wanted, context.limit()) == Completion::kTimedOut) {
-        return context.TimedOut(
-            "a member window or its check box",
-            ignore.every ? "the members before that one were toggled; the rest were not"
-                         : "the mark may not have changed and nothing was told to the room");
-    }
-    context.report().Names("members", matched);
-    return context.Done();
+    return EndIgnore(ignore.toggle(*wanted, context.limit()), context);
 }
 
 int Run(const IgnoreName& ignore, CommandContext& context) {
