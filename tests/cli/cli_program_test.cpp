@@ -309,7 +309,7 @@ TEST_F(CliProgram, MailAndTheMailbox) {
          }},
         {"a refused delete", [rows] { rows(); Command({"refuse-delete", "all"}); },
          {"mailbox", "delete-duplicates", "--saved"}, kFailed, "",
-         "the client kept row 1 through every press of delete; 0 mail(s) were deleted"},
+         "the client kept row 1 in its list after the press of delete; 0 mail(s) were deleted"},
     });
 }
 
@@ -376,6 +376,40 @@ TEST_F(CliProgram, ASlowClientSaysEachLineOnceAndAnUnansweredPressIsStatusFive) 
     ASSERT_TRUE(client().WaitForRecord([](const TranscriptRecord& r) { return r.event == "chat"; },
                                        30s));
     EXPECT_EQ(Fields("chat", "text"), std::vector<std::string>{"slow line three"});
+}
+
+// A client that does not answer has no list: status 4 saying nothing was done, never a
+// count of 0 or "the list has 0"; a delete it takes and does not answer by --timeout is
+// status 5.
+TEST_F(CliProgram, AMailboxThatDoesNotAnswerIsNeverAnEmptyList) {
+    const auto hung = [] {
+        Me();
+        SetMailRows(client(), "1", {MailRowText("Bob", "A"), MailRowText("Ann", "B")});
+        EXPECT_TRUE(client().Hang(6500ms));
+    };
+    const auto settled_untouched = [] {
+        EXPECT_EQ(CountMail(1, WaitLimit{30s}), 2);  // waits out the hang: a round trip
+        EXPECT_TRUE(client().Records("mail_deleted").empty());
+    };
+    RunAll({
+        {"count", hung, {"mailbox", "count", "--timeout", "1"}, kTimedOut, "",
+         "the mail list could not be read); nothing was counted", settled_untouched},
+        {"delete", hung, {"mailbox", "delete", "0", "--timeout", "1"}, kTimedOut, "",
+         "the mail list could not be read); nothing was deleted", settled_untouched},
+        {"sweep", hung, {"mailbox", "delete-from", "bob", "--timeout", "1"}, kTimedOut, "",
+         "0 mail(s) were deleted before the client stopped answering", settled_untouched},
+    });
+    Run({"a delete answered after --timeout",
+         [] {
+             Me();
+             SetMailRows(client(), "1", {MailRowText("Bob", "A"), MailRowText("Ann", "B")});
+             EXPECT_TRUE(client().SlowPress("delete-icon", 9000ms));
+         },
+         {"mailbox", "delete", "0", "--timeout", "1"}, kUnknown, "", "the mail may still go"});
+    ASSERT_TRUE(client().WaitForRecord(
+        [](const TranscriptRecord& r) { return r.event == "mail_deleted"; }, 30s));
+    EXPECT_EQ(CountMail(1, WaitLimit{30s}), 1);
+    EXPECT_EQ(client().Records("mail_deleted").size(), 1u);  // pressed once
 }
 
 // What is there: the client's windows, those Lumivex recognises marked.
