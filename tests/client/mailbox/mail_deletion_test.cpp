@@ -105,10 +105,11 @@ TEST_F(MailDeletion, AnUnansweredCountIsNoCount) {
     ASSERT_TRUE(client().Hang(3000ms));
     EXPECT_EQ(CountMail(1, WaitLimit{300ms}), std::nullopt);
     EXPECT_EQ(CountSavedMail(WaitLimit{300ms}), std::nullopt);
-    Texts subjects;
-    EXPECT_FALSE(ListMailSubjects(1, subjects));
-    EXPECT_TRUE(subjects.empty());
-    EXPECT_EQ(CountMail(1, WaitLimit{30s}), 2);  // waited for until it answered
+    Texts subjects;  // the listing waits (the default limit) until the client answers
+    EXPECT_TRUE(ListMailSubjects(1, subjects));
+    EXPECT_EQ(subjects, (Texts{"a", "b"}));
+    ASSERT_TRUE(client().Hang(1000ms));
+    EXPECT_EQ(CountMail(1, WaitLimit{30s}), 2);
     ASSERT_TRUE(client().Hang(1000ms));
     EXPECT_EQ(CountSavedMail(WaitLimit{30s}), 1);
     SetSendBound(old_bound);
