@@ -60,6 +60,12 @@ Waited<SweepReport> SweepBySender(SweptMailList& list, int count, std::string_vi
         if (deadline.expired())
             return deleter.TimedOut();
         const std::string sender = list.Sender(row);
+        // An empty sender is also what a row reads as when the client does not answer:
+        // that is no reason to skip rows, or to end as if all was done.
+        if (sender.empty() && !list.CurrentCount()) {
+            deleter.NoAnswer(row);
+            break;
+        }
         // Keeping one sender's mail ends at the first row without a sender, which also
         // stands for a row past the list's end.
         if (kind == SenderSweep::kKeepOnlyFrom && sender.empty())
@@ -92,8 +98,11 @@ Waited<SweepReport> SweepDuplicates(SweptMailList& list, int count,
             return deleter.TimedOut();
         list.Pump();
         const MailRow first{list.Sender(i), list.Subject(i)};
-        if (first.sender.empty())
+        if (first.sender.empty()) {
+            if (!list.CurrentCount())
+                deleter.NoAnswer(i);  // not an empty sender: no answer
             break;
+        }
         int j = i + 1;
         while (j <= count - 1) {
             if (deadline.expired())

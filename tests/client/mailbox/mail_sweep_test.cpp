@@ -199,6 +199,33 @@ TEST(MailSweep, APressIsLookedAtOnceAndNeverRepeated) {
     }
 }
 
+// A row reads as having no sender when the client does not answer: the count tells that
+// apart from a row without a sender, and the sweep stops as unanswered instead of ending
+// as if it were done.
+TEST(MailSweep, AnEmptySenderFromAClientThatDoesNotAnswerStopsTheSweep) {
+    const struct {
+        const char* name;
+        std::function<Waited<SweepReport>(FakeMailList&)> sweep;
+    } sweeps[] = {
+        {"delete from",
+         [](FakeMailList& l) { return BySender(l, "Bob", SenderSweep::kDeleteFrom); }},
+        {"keep only",
+         [](FakeMailList& l) { return BySender(l, "Ann", SenderSweep::kKeepOnlyFrom); }},
+        {"duplicates", [](FakeMailList& l) { return Duplicates(l); }},
+    };
+    for (const auto& s : sweeps) {
+        SCOPED_TRACE(s.name);
+        FakeMailList answering({{"", "x"}, {"Cy", "y"}, {"Cy", "y"}});
+        EXPECT_EQ(s.sweep(answering).value.stop, SweepStop::kNone);
+        FakeMailList silent({{"", "x"}, {"Cy", "y"}, {"Cy", "y"}});
+        silent.counts_answered = 0;
+        const auto report = s.sweep(silent);
+        EXPECT_EQ(report.value.stop, SweepStop::kNoAnswer);
+        EXPECT_EQ(report.value.stop_row, 0);
+        EXPECT_EQ(silent.presses, 0);
+    }
+}
+
 TEST(MailSweep, EverySweepStopsAtARefusalAfterOnePress) {
     const struct {
         const char* name;
