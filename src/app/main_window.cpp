@@ -9,6 +9,7 @@
 #include "app/announcements.h"
 #include "app/font_choice.h"
 #include "app/form_layouts.h"
+#include "app/one_line_text.h"
 #include "app/resource_ids.h"
 #include "app/scroll_steps.h"
 #include "app/send_line.h"
@@ -20,6 +21,7 @@
 #include "platform/label_control.h"
 #include "platform/message_loop.h"
 #include "platform/message_pump.h"
+#include "platform/ok_message_box.h"
 #include "platform/preview_box.h"
 #include "platform/window_geometry.h"
 #include "platform/window_lookup.h"
@@ -203,6 +205,10 @@ void OnSendClick(WindowHandle form) {
         }
         const PreviewColors colors = ReadPreviewColors(form);
         const std::string text = OwnControlText(Control(form, kTextBoxName));
+        if (const auto refusal = WhyNotOneChatLine(text)) {
+            ShowOkMessageBox(*refusal, "Lumivex");  // nothing sent; the text stays to mend
+            continue;
+        }
         const ChatLineOutcome outcome = TrySendChatLine(BuildSendLine(option.style, colors, text));
         // A line known not to be in the room (no room, a client that did not take it)
         // leaves the text to send again; so does one that may still come, and the button

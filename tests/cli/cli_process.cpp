@@ -46,10 +46,45 @@ void ReadAll(HANDLE from, std::string* into) {
     }
 }
 
-}  // namespace
+std::wstring Utf8ToWide(const std::string& text) {
+    if (text.empty()) return {};
+    const int size = static_cast<int>(text.size());
+    const int chars = ::MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(chars), L'\0');
+    ::MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), chars);
+    return wide;
+}
 
-CliRun RunCli(const std::vector<std::string>& arguments, const std::string& input,
-              std::chrono::milliseconds bound) {
+// Starts the program with a command line in UTF-16, as a shell does; the same handles as
+// StartProcess, and likewise tried again when Wine loses the new process while starting.
+bool StartProcessUtf8(const std::string& program, const std::string& command_line,
+                      const STARTUPINFOA& narrow, PROCESS_INFORMATION* started,
+                      std::string* failure) {
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = narrow.dwFlags;
+    startup.hStdInput = narrow.hStdInput;
+    startup.hStdOutput = narrow.hStdOutput;
+    startup.hStdError = narrow.hStdError;
+    const std::wstring wide_program = Utf8ToWide(program);
+    for (int attempt = 1;; ++attempt) {
+        std::wstring line = Utf8ToWide(command_line);
+        *started = {};
+        if (::CreateProcessW(wide_program.c_str(), line.data(), nullptr, nullptr, TRUE,
+                             CREATE_NO_WINDOW, nullptr, nullptr, &startup, started)) {
+            return true;
+        }
+        const DWORD error = ::GetLastError();
+        if (error != ERROR_INTERNAL_ERROR || attempt == 3) {
+            *failure = "cannot start " + program + " (error " + std::to_string(error) + ")";
+            return false;
+        }
+        ::Sleep(200);
+    }
+}
+
+CliRun Run(const std::vector<std::string>& arguments, const std::string& input,
+           std::chrono::milliseconds bound, bool utf8_arguments) {
     CliRun run;
     Pipe in(true), out(false), err(false);
     STARTUPINFOA startup{};
@@ -61,8 +96,12 @@ CliRun RunCli(const std::vector<std::string>& arguments, const std::string& inpu
     const std::string path = ProgramPath();
     PROCESS_INFORMATION info{};
     const auto start = std::chrono::steady_clock::now();
-    if (!StartProcess(path, BuildCommandLine(path, arguments), startup, true, CREATE_NO_WINDOW,
-                      &info, &run.err)) {
+    const std::string command_line = BuildCommandLine(path, arguments);
+    const bool started =
+        utf8_arguments
+            ? StartProcessUtf8(path, command_line, startup, &info, &run.err)
+            : StartProcess(path, command_line, startup, true, CREATE_NO_WINDOW, &info, &run.err);
+    if (!started) {
         return run;
     }
     ::CloseHandle(info.hThread);
@@ -92,6 +131,18 @@ CliRun RunCli(const std::vector<std::string>& arguments, const std::string& inpu
     out_reader.join();
     err_reader.join();
     return run;
+}
+
+}  // namespace
+
+CliRun RunCli(const std::vector<std::string>& arguments, const std::string& input,
+              std::chrono::milliseconds bound) {
+    return Run(arguments, input, bound, false);
+}
+
+CliRun RunCliUtf8(const std::vector<std::string>& arguments, const std::string& input,
+                  std::chrono::milliseconds bound) {
+    return Run(arguments, input, bound, true);
 }
 
 }  // namespace lumivex::test_support

@@ -20,4 +20,10 @@ struct CliRun {
 CliRun RunCli(const std::vector<std::string>& arguments, const std::string& input = {},
               std::chrono::milliseconds bound = std::chrono::milliseconds(60000));
 
+// The same with the arguments in UTF-8, handed to the program as a shell does: in a
+// command line of UTF-16 (CreateProcessW), so that characters outside the ANSI code page
+// reach it as they are.
+CliRun RunCliUtf8(const std::vector<std::string>& arguments, const std::string& input = {},
+                  std::chrono::milliseconds bound = std::chrono::milliseconds(60000));
+
 }  // namespace lumivex::test_support

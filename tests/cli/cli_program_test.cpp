@@ -309,7 +309,7 @@ TEST_F(CliProgram, MailAndTheMailbox) {
          }},
         {"a refused delete", [rows] { rows(); Command({"refuse-delete", "all"}); },
          {"mailbox", "delete-duplicates", "--saved"}, kFailed, "",
-         "the client kept row 1 through every press of delete; 0 mail(s) were deleted"},
+         "the client kept row 1 in its list after the press of delete; 0 mail(s) were deleted"},
     });
 }
 
@@ -376,6 +376,110 @@ TEST_F(CliProgram, ASlowClientSaysEachLineOnceAndAnUnansweredPressIsStatusFive) 
     ASSERT_TRUE(client().WaitForRecord([](const TranscriptRecord& r) { return r.event == "chat"; },
                                        30s));
     EXPECT_EQ(Fields("chat", "text"), std::vector<std::string>{"slow line three"});
+}
+
+// A client that does not answer has no list: status 4 saying nothing was done, never a
+// count of 0 or "the list has 0"; a delete it takes and does not answer by --timeout is
+// status 5.
+TEST_F(CliProgram, AMailboxThatDoesNotAnswerIsNeverAnEmptyList) {
+    const auto hung = [] {
+        Me();
+        SetMailRows(client(), "1", {MailRowText("Bob", "A"), MailRowText("Ann", "B")});
+        EXPECT_TRUE(client().Hang(6500ms));
+    };
+    const auto settled_untouched = [] {
+        EXPECT_EQ(CountMail(1, WaitLimit{30s}), 2);  // waits out the hang: a round trip
+        EXPECT_TRUE(client().Records("mail_deleted").empty());
+    };
+    RunAll({
+        {"count", hung, {"mailbox", "count", "--timeout", "1"}, kTimedOut, "",
+         "the mail list could not be read); nothing was counted", settled_untouched},
+        {"delete", hung, {"mailbox", "delete", "0", "--timeout", "1"}, kTimedOut, "",
+         "the mail list could not be read); nothing was deleted", settled_untouched},
+        {"sweep", hung, {"mailbox", "delete-from", "bob", "--timeout", "1"}, kTimedOut, "",
+         "0 mail(s) were deleted before the client stopped answering", settled_untouched},
+    });
+    Run({"a delete answered after --timeout",
+         [] {
+             Me();
+             SetMailRows(client(), "1", {MailRowText("Bob", "A"), MailRowText("Ann", "B")});
+             EXPECT_TRUE(client().SlowPress("delete-icon", 9000ms));
+         },
+         {"mailbox", "delete", "0", "--timeout", "1"}, kUnknown, "", "the mail may still go"});
+    ASSERT_TRUE(client().WaitForRecord(
+        [](const TranscriptRecord& r) { return r.event == "mail_deleted"; }, 30s));
+    EXPECT_EQ(CountMail(1, WaitLimit{30s}), 1);
+    EXPECT_EQ(client().Records("mail_deleted").size(), 1u);  // pressed once
+}
+
+// The user's text as written, or a clear refusal: arguments arrive as the system holds
+// them (UTF-16), standard input is read as bytes, a UTF-8 byte-order mark means UTF-8,
+// and a character the client cannot take, or a control character in a one-line field, is
+// status 2 with nothing sent.
+TEST_F(CliProgram, InputAsTheUserWroteItOrAClearRefusal) {
+    const struct Case {
+        std::string title;
+        Arguments arguments;  // UTF-8, handed over in UTF-16 as a shell does
+        std::string input;
+        int status;
+        std::string err;  // a part of standard error; empty: nothing on it
+        std::function<void()> check;
+    } cases[] = {
+        {"what Windows-1252 holds", {"room", "say", "caf\xC3\xA9 \xE2\x82\xAC"}, "", kDone, "",
+         [] { EXPECT_EQ(Fields("chat", "text"), std::vector<std::string>{"caf\xE9 \x80"}); }},
+        {"what it cannot hold", {"room", "say", "snow \xE2\x98\x83 and \xC4\x81 and \xC5\x91"}, "",
+         kBadUsage, "the character U+2603 \"\xE2\x98\x83\" at character 6 cannot be written",
+         [] { EXPECT_TRUE(client().Records("chat").empty()); }},
+        {"a fade to send", {"send", "--preset", "57", "\xC5\x91"}, "", kBadUsage, "U+0151",
+         [] { EXPECT_TRUE(client().Records("chat").empty()); }},
+        {"a Ctrl-Z in a mail read from standard input",
+         {"mail", "send", "--to", "Bob", "--subject", "s", "--file", "-"}, "one\x1Atwo\nthree\n",
+         kDone, "",
+         [] {
+             EXPECT_EQ(Fields("mail_sent", "text"), std::vector<std::string>{"one\x1Atwo\r\nthree"});
+         }},
+        {"a Ctrl-Z in chat lines", {"room", "say", "--file", "-"}, "one\n\x1A\ntwo\n", kBadUsage,
+         "-: line 2, \"\\x1A\" holds the control character U+001A at character 1",
+         [] { EXPECT_TRUE(client().Records("chat").empty()); }},
+        {"what Notepad saves", {"room", "say", "--file", "-"}, "\xEF\xBB\xBF" "caf\xC3\xA9\r\n",
+         kDone, "", [] { EXPECT_EQ(Fields("chat", "text"), std::vector<std::string>{"caf\xE9"}); }},
+        {"a line break in a recipient",
+         {"mail", "send", "--to", "Bob\nAnn", "--subject", "s", "--text", "t"}, "", kBadUsage,
+         "holds a line break (U+000A, line feed) at character 4",
+         [] { EXPECT_TRUE(client().Records("mail_sent").empty()); }},
+        {"a tab in a subject", {"mail", "send", "--to", "Bob", "--subject", "a\tb", "--text", "t"},
+         "", kBadUsage, "holds a tab (U+0009) at character 2",
+         [] { EXPECT_TRUE(client().Records("mail_sent").empty()); }},
+        {"a line break in a chat line", {"room", "say", "one\ntwo"}, "", kBadUsage,
+         "\"one\\ntwo\" holds a line break (U+000A, line feed) at character 4",
+         [] { EXPECT_TRUE(client().Records("chat").empty()); }},
+        {"a control character in a keyword", {"keyword", "go", "news\x07"}, "", kBadUsage,
+         "holds the control character U+0007 at character 5",
+         [] { EXPECT_TRUE(client().Records("keyword").empty()); }},
+        {"a carriage return in an instant message's recipient", {"im", "send", "Bob\r", "hi"}, "",
+         kBadUsage, "carriage return", [] {
+             EXPECT_TRUE(client().Records("instant_message").empty());
+             EXPECT_TRUE(client().Records("keyword").empty());
+         }},
+        {"several lines in a mail", {"mail", "send", "--to", "Bob", "--subject", "s", "--text",
+                                     "one\ntwo"}, "", kDone, "",
+         [] { EXPECT_EQ(Fields("mail_sent", "text"), std::vector<std::string>{"one\ntwo"}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        ASSERT_TRUE(client().Reset());
+        Sample();
+        const CliRun run = test_support::RunCliUtf8(c.arguments, c.input);
+        EXPECT_EQ(run.status, std::optional<unsigned long>(c.status)) << run.err;
+        if (c.err.empty()) {
+            EXPECT_EQ(run.err, "");
+        } else {
+            EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+            EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;  // one line
+        }
+        ASSERT_TRUE(client().Command({"main-window"}).value_or(0) != 0);  // settled
+        c.check();
+    }
 }
 
 // What is there: the client's windows, those Lumivex recognises marked.

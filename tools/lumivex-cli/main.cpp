@@ -1,6 +1,7 @@
 // lumivex-cli: the command-line door to the fades and to the client operations, for
 // people and for scripts. Exit statuses: common/exit_status.h.
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,12 +10,40 @@
 #include "fades/fade_commands.h"
 #include "lumivex_version.h"
 #include "run_client_command.h"
+#ifdef _WIN32
+#include "common/client_text.h"
+#include "platform/program_arguments.h"
+#endif
 
 using namespace lumivex::cli;
 
+namespace {
+
+// The arguments in the encoding the tool reads them in. On Windows they are taken as the
+// system keeps them (UTF-16), never through the ANSI code page, which would turn a
+// character it cannot hold into "?" without a word; nullopt after saying why.
+std::optional<std::vector<std::string>> Arguments(int argc, char** argv) {
+#ifdef _WIN32
+    (void)argc;
+    (void)argv;
+    std::string error;
+    auto arguments = ArgumentsForParser(lumivex::Utf8ProgramArguments(), error);
+    if (!arguments) std::fprintf(stderr, "lumivex-cli: %s\n", error.c_str());
+    return arguments;
+#else
+    return std::vector<std::string>(argv + 1, argv + argc);
+#endif
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
-    const ParseResult parsed = ParseArguments(arguments);
+#ifdef _WIN32
+    lumivex::ReadStandardInputAsBytes();  // a Ctrl-Z in a piped file must not end it
+#endif
+    const auto arguments = Arguments(argc, argv);
+    if (!arguments) return kBadUsage;
+    const ParseResult parsed = ParseArguments(*arguments);
     if (!parsed.options) {
         std::fprintf(stderr, "lumivex-cli: %s\n", parsed.error.c_str());
         if (!parsed.usage.empty()) std::fputs(("\n" + parsed.usage).c_str(), stderr);

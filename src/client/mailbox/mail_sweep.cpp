@@ -6,32 +6,32 @@
 namespace lumivex {
 namespace {
 
-// Deletes rows for one sweep and keeps its report. A press is checked by the list's
-// length: the client takes the selected row out, so a list as long as before means the
-// press was refused.
+// Deletes rows for one sweep and keeps its report. A press is made once and then looked
+// at: the client takes the selected row out, so only a shorter list, read from a client
+// that answered, says the row went.
 class Deleter {
   public:
     explicit Deleter(SweptMailList& list) : list_(list) {}
 
-    // Deletes `row`; false when the sweep has to stop (the report says why).
+    // Deletes `row` of a list that held `count_before` rows; false when the sweep has to
+    // stop (the report says why).
     bool Delete(int row, int count_before) {
         switch (list_.PressDelete(row)) {
-            case PressOutcome::kNotDone: return Stop(SweepStop::kClientGone, row);
+            case PressOutcome::kNotDone: return Stop(SweepStop::kNoAnswer, row);
             case PressOutcome::kUnknown: return Stop(SweepStop::kUnanswered, row);
             case PressOutcome::kDone: break;
         }
-        if (list_.CurrentCount() < count_before) {
-            ++report_.value.deleted;
-            refusals_ = 0;
-            return true;
-        }
-        if (++refusals_ >= kDeleteAttempts)
+        const std::optional<int> after = list_.CurrentCount();
+        if (!after)
+            return Stop(SweepStop::kUnanswered, row);  // the row may have gone, or not
+        if (*after >= count_before)
             return Stop(SweepStop::kDeleteRefused, row);
-        return true;  // the same row is examined again and pressed once more
+        ++report_.value.deleted;
+        return true;
     }
 
-    // The next row: the refusals counted so far were for another row.
-    void MoveOn() { refusals_ = 0; }
+    // Stops before a press: the count could not be read.
+    bool NoAnswer(int row) { return Stop(SweepStop::kNoAnswer, row); }
 
     Waited<SweepReport> TimedOut() {
         report_.completion = Completion::kTimedOut;
@@ -48,7 +48,6 @@ class Deleter {
 
     SweptMailList& list_;
     Waited<SweepReport> report_;
-    int refusals_ = 0;
 };
 
 }  // namespace
@@ -61,19 +60,30 @@ Waited<SweepReport> SweepBySender(SweptMailList& list, int count, std::string_vi
         if (deadline.expired())
             return deleter.TimedOut();
         const std::string sender = list.Sender(row);
+        // An empty sender is also what a row reads as when the client does not answer:
+        // that is no reason to skip rows, or to end as if all was done.
+        if (sender.empty() && !list.CurrentCount()) {
+            deleter.NoAnswer(row);
+            break;
+        }
         // Keeping one sender's mail ends at the first row without a sender, which also
         // stands for a row past the list's end.
         if (kind == SenderSweep::kKeepOnlyFrom && sender.empty())
             break;
-        const int current = list.CurrentCount();
         const bool from_name = IsSender(sender, name);
         const bool goes = kind == SenderSweep::kDeleteFrom ? from_name : !from_name;
-        if (row < current && goes) {
-            if (!deleter.Delete(row, current))
+        if (goes) {
+            const std::optional<int> current = list.CurrentCount();
+            if (!current) {
+                deleter.NoAnswer(row);
                 break;
-            continue;  // the row behind the deleted one now has this number
+            }
+            if (row < *current) {
+                if (!deleter.Delete(row, *current))
+                    break;
+                continue;  // the row behind the deleted one now has this number
+            }
         }
-        deleter.MoveOn();
         ++row;
     }
     return deleter.report();
@@ -88,8 +98,11 @@ Waited<SweepReport> SweepDuplicates(SweptMailList& list, int count,
             return deleter.TimedOut();
         list.Pump();
         const MailRow first{list.Sender(i), list.Subject(i)};
-        if (first.sender.empty())
+        if (first.sender.empty()) {
+            if (!list.CurrentCount())
+                deleter.NoAnswer(i);  // not an empty sender: no answer
             break;
+        }
         int j = i + 1;
         while (j <= count - 1) {
             if (deadline.expired())
@@ -98,11 +111,15 @@ Waited<SweepReport> SweepDuplicates(SweptMailList& list, int count,
                 comparing(i, j);
             const MailRow later{list.Sender(j), list.Subject(j)};
             if (IsDuplicateMail(first, later)) {
-                if (!deleter.Delete(j, list.CurrentCount()))
+                const std::optional<int> current = list.CurrentCount();
+                if (!current) {
+                    deleter.NoAnswer(j);
+                    return deleter.report();
+                }
+                if (!deleter.Delete(j, *current))
                     return deleter.report();
                 continue;  // row j now holds the row behind the deleted one
             }
-            deleter.MoveOn();
             ++j;
         }
     }

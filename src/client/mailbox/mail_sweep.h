@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,32 +14,32 @@ namespace lumivex {
 class SweptMailList {
   public:
     virtual ~SweptMailList() = default;
-    // The number of rows the list holds now.
-    virtual int CurrentCount() = 0;
+    // The number of rows the list holds now, read from a client that answered (a busy one
+    // is waited for within the sweep's limit); nullopt when it did not answer.
+    virtual std::optional<int> CurrentCount() = 0;
     // A row's sender and subject, read as the list's readers read them: empty text for
     // a row past the list's current end.
     virtual std::string Sender(int row) = 0;
     virtual std::string Subject(int row) = 0;
-    // Selects the row and presses the window's delete icon, handling this program's
+    // Selects the row and presses the window's delete icon once, handling this program's
     // pending messages after each. kDone: the client answered the press (in time or
-    // late); whether the row went, the count tells. kNotDone: a message did not reach the
-    // client. kUnknown: the client took the press and did not answer within the limit.
+    // late); whether the row went, the count tells. kNotDone: it never reached the client.
+    // kUnknown: the client took the press and did not answer within the limit.
     virtual PressOutcome PressDelete(int row) = 0;
     // Handles this program's pending window messages.
     virtual void Pump() = 0;
 };
 
-// A press of the delete icon that leaves the list as long as it was is tried this many
-// times on the same row; then the sweep stops there.
-inline constexpr int kDeleteAttempts = 3;
-
-// Why a sweep stopped before its end.
+// Why a sweep stopped before its end. A delete is pressed once and then looked at; it is
+// never pressed again, whatever the look shows.
 enum class SweepStop {
     kNone,           // it ran to its end
-    kDeleteRefused,  // the client kept the row through every attempt
-    kClientGone,     // a press did not reach the client (window gone, client hung)
-    kUnanswered,     // the client took a press and had not answered at the limit: the
-                     // row it was for may still go; nothing was pressed after it
+    kDeleteRefused,  // the client answered and its list was as long as before the press
+    kNoAnswer,       // the client did not answer before a press (the count, the selection
+                     // or the click never reached it): nothing more was pressed
+    kUnanswered,     // a press was taken, but the client had not answered it, or no count
+                     // could be read after it, by the limit: the row it was for may still
+                     // go; nothing was pressed after it
     kNoWindow,       // the mail window was not open: nothing was done
 };
 

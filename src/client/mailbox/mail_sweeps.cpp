@@ -27,7 +27,9 @@ class ClientMailList : public SweptMailList {
         : list_(list), delete_icon_(delete_icon), sender_(sender), subject_(subject),
           deadline_(deadline) {}
 
-    int CurrentCount() override { return MailListCount(list_); }
+    std::optional<int> CurrentCount() override {
+        return MailListCount(list_, RemainingLimit(deadline_));
+    }
     std::string Sender(int row) override { return sender_(row); }
     std::string Subject(int row) override { return subject_(row); }
     PressOutcome PressDelete(int row) override {
@@ -36,7 +38,7 @@ class ClientMailList : public SweptMailList {
         PumpMessages();
         if (!selected)
             return PressOutcome::kNotDone;
-        // Answered late is answered: the sweep reads the count next, as after any press.
+        // Answered late is answered: the sweep reads the count next, and that decides.
         const PressOutcome clicked =
             SettledClick(delete_icon_, RemainingLimit(deadline_), [] { return true; });
         PumpMessages();
@@ -66,10 +68,14 @@ class CaptionRestorer {
     std::string caption_;
 };
 
-Waited<SweepReport> NoWindow() {
+Waited<SweepReport> StoppedAtOnce(SweepStop why) {
     Waited<SweepReport> report;
-    report.value.stop = SweepStop::kNoWindow;
+    report.value.stop = why;
     return report;
+}
+
+Waited<SweepReport> NoWindow() {
+    return StoppedAtOnce(SweepStop::kNoWindow);
 }
 
 Waited<SweepReport> SweepMailboxBySender(std::string_view name, SenderSweep kind, WaitLimit limit) {
@@ -79,10 +85,12 @@ Waited<SweepReport> SweepMailboxBySender(std::string_view name, SenderSweep kind
         return NoWindow();
     ClientMailList list(MailboxList(kFirstMailboxPage), MailboxDeleteIcon(mailbox), ReadMailSender,
                         ReadMailSubject, deadline);
-    const int count = list.CurrentCount();
-    if (count == 0)
+    const std::optional<int> count = list.CurrentCount();
+    if (!count)
+        return StoppedAtOnce(SweepStop::kNoAnswer);
+    if (*count == 0)
         return {};
-    return SweepBySender(list, count, name, kind, deadline);
+    return SweepBySender(list, *count, name, kind, deadline);
 }
 
 // Compares every pair with the progress caption shown, or not touched at all.
@@ -115,10 +123,12 @@ Waited<SweepReport> DeleteDuplicateMail(WindowHandle progress_window, bool show_
         return NoWindow();
     ClientMailList list(MailboxList(kFirstMailboxPage), MailboxDeleteIcon(mailbox), ReadMailSender,
                         ReadMailSubject, deadline);
-    const int count = list.CurrentCount();
-    if (count == 0)
+    const std::optional<int> count = list.CurrentCount();
+    if (!count)
+        return StoppedAtOnce(SweepStop::kNoAnswer);
+    if (*count == 0)
         return {};
-    return SweepDuplicatesShowing(list, count, progress_window, show_progress,
+    return SweepDuplicatesShowing(list, *count, progress_window, show_progress,
                                   DuplicateMailProgressCaption, deadline);
 }
 
@@ -130,10 +140,12 @@ Waited<SweepReport> DeleteDuplicateSavedMail(WindowHandle progress_window, bool 
         return NoWindow();
     ClientMailList list(SavedMailList(), SavedMailDeleteIcon(saved_mail), ReadSavedMailSender,
                         ReadSavedMailSubject, deadline);
-    const int count = list.CurrentCount();
-    if (count < 2)
+    const std::optional<int> count = list.CurrentCount();
+    if (!count)
+        return StoppedAtOnce(SweepStop::kNoAnswer);
+    if (*count < 2)
         return {};
-    return SweepDuplicatesShowing(list, count, progress_window, show_progress,
+    return SweepDuplicatesShowing(list, *count, progress_window, show_progress,
                                   DuplicateSavedMailProgressCaption, deadline);
 }
 

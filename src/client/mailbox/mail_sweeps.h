@@ -9,10 +9,11 @@ namespace lumivex {
 
 // Clean-up sweeps over the client's mail lists, deleting rows as a person does (select
 // the row, click the delete icon) and examining the same row number again after each
-// deletion. The count of rows is read once at the start. A press the client refuses is
-// tried kDeleteAttempts times, then the sweep stops and says so; the limit bounds the
-// whole sweep (a long list may need a longer one than the default). The report tells how
-// many rows went and why the sweep stopped early, if it did.
+// deletion. The count of rows is read once at the start. Each delete is pressed once and
+// then the list is counted again (from a client that answered): a list as long as before
+// stops the sweep, a count that cannot be read stops it as unknown; nothing is pressed a
+// second time. The limit bounds the whole sweep (a long list may need a longer one than
+// the default). The report tells how many rows went and why the sweep stopped early.
 
 // Deletes every row of the mailbox's first page from `name` (letter case ignored).
 Waited<SweepReport> DeleteMailFrom(std::string_view name, WaitLimit limit = {});

@@ -55,16 +55,23 @@ PressOutcome SettledClick(WindowHandle control, WaitLimit limit, const PressLook
     const PressUnderWay under_way;
     const Deadline deadline(limit);
     const SendResult down = SendToWindow(control, Message::kLButtonDown, 0, 0);
-    if (!down) {
-        if (!down.maybe_taken)
-            return PressOutcome::kNotDone;
-        // Only half a click so far: the button-up must not go while the client may still
-        // be busy with the button-down.
-        if (WaitForLaterAnswer(control, deadline.remaining()) != LaterAnswer::kAnswered)
-            return PressOutcome::kUnknown;
+    if (down) {
+        const SendResult up = SendToWindow(control, Message::kLButtonUp, 0, 0);
+        return SettlePress(up, control, RemainingLimit(deadline), look);
     }
-    const SendResult up = SendToWindow(control, Message::kLButtonUp, 0, 0);
-    return SettlePress(up, control, RemainingLimit(deadline), look);
+    if (!down.maybe_taken)
+        return PressOutcome::kNotDone;  // never reached the client: no button-up follows
+    // Only half a click so far: the button-up must not go while the client may still be
+    // busy with the button-down.
+    if (WaitForLaterAnswer(control, deadline.remaining()) != LaterAnswer::kAnswered)
+        return PressOutcome::kUnknown;
+    // A send that runs out before the client has read the message takes it back, so the
+    // button-down may never have arrived: the button-up's answer proves nothing either way,
+    // and only what the client shows decides.
+    SendToWindow(control, Message::kLButtonUp, 0, 0);
+    SendResult undecided;
+    undecided.maybe_taken = true;
+    return SettlePress(undecided, control, RemainingLimit(deadline), look);
 }
 
 bool PostedKeyPress(WindowHandle window, VirtualKey key) {

@@ -46,7 +46,8 @@ bool SentKeyPress(WindowHandle window, VirtualKey key);
 // SettlePress has it: answered, done; never reached the client, not done; still busy at
 // the send bound, a wait (within `limit`, pumping) for the client to answer again and then
 // `look` decides. A button-down the client is still busy with is waited for the same way
-// before the button-up goes. The click is never repeated.
+// before the button-up goes, and then `look` decides: that button-down may have been
+// taken back unread, and a button-up alone is no click. The click is never repeated.
 PressOutcome SettledClick(WindowHandle control, WaitLimit limit, const PressLook& look);
 
 // The first document window of the client whose caption is exactly `caption`.

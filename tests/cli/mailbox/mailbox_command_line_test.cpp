@@ -17,6 +17,11 @@ TEST(MailboxCommandLine, PagesAndSavedMail) {
         {{"mailbox", "open", "0", "--saved"}, MailboxOpen{.list = {.saved = true}}},
         {{"mailbox", "delete", "7"}, MailboxDelete{.row = 7}},
         {{"mailbox", "delete", "3", "--saved"}, MailboxDelete{.list = {.saved = true}, .row = 3}},
+        // Reading the list waits for a busy client, within --timeout.
+        {{"mailbox", "count", "--timeout", "2"}, MailboxCount{}, /*json=*/false,
+         std::chrono::seconds(2)},
+        {{"mailbox", "delete", "1", "--timeout", "2"}, MailboxDelete{.row = 1}, /*json=*/false,
+         std::chrono::seconds(2)},
     });
 }
 

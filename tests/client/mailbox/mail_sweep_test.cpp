@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,7 +19,12 @@ class FakeMailList : public SweptMailList {
     explicit FakeMailList(std::vector<std::pair<std::string, std::string>> rows)
         : rows_(std::move(rows)) {}
 
-    int CurrentCount() override { return static_cast<int>(rows_.size()); }
+    std::optional<int> CurrentCount() override {
+        ++counts;
+        if (counts_answered >= 0 && counts > counts_answered)
+            return std::nullopt;
+        return static_cast<int>(rows_.size());
+    }
     std::string Sender(int row) override { return InRows(row) ? rows_[Index(row)].first : ""; }
     std::string Subject(int row) override { return InRows(row) ? rows_[Index(row)].second : ""; }
     PressOutcome PressDelete(int row) override {
@@ -39,12 +46,15 @@ class FakeMailList : public SweptMailList {
     void Pump() override { ++pumps; }
 
     int refusals_left = 0;  // presses to refuse; a large number refuses all
+    int counts_answered = -1;  // counts answered before the client stops answering; -1: all
+    int counts = 0;
     bool reachable = true;
     bool unanswered = false;  // every press taken and never answered
     int presses = 0;
     int pumps = 0;
     std::vector<std::string> deleted_subjects;
 
+    int Size() const { return static_cast<int>(rows_.size()); }
     std::vector<std::string> Subjects() const {
         std::vector<std::string> subjects;
         for (const auto& row : rows_)
@@ -66,13 +76,13 @@ Deadline Plenty() {
 }
 
 Waited<SweepReport> BySender(FakeMailList& list, std::string_view name, SenderSweep kind) {
-    return SweepBySender(list, list.CurrentCount(), name, kind, Plenty());
+    return SweepBySender(list, list.Size(), name, kind, Plenty());
 }
 
 Waited<SweepReport> Duplicates(FakeMailList& list,
                                std::vector<std::pair<int, int>>* pairs = nullptr) {
     return SweepDuplicates(
-        list, list.CurrentCount(),
+        list, list.Size(),
         [pairs](int i, int j) {
             if (pairs)
                 pairs->emplace_back(i, j);
@@ -146,15 +156,77 @@ TEST(MailSweep, OneRowOrNoneComparesNothing) {
     }
 }
 
-TEST(MailSweep, ARefusedPressIsTriedAgainAFewTimesThenTheSweepStops) {
-    // Two refusals, then the client gives in: the row still goes.
-    FakeMailList gives_in({{"Bob", "1"}, {"Ann", "2"}});
-    gives_in.refusals_left = kDeleteAttempts - 1;
-    auto report = BySender(gives_in, "Bob", SenderSweep::kDeleteFrom);
-    EXPECT_EQ(report.value.stop, SweepStop::kNone);
-    EXPECT_EQ(gives_in.Subjects(), (Subjects{"2"}));
-    EXPECT_EQ(gives_in.presses, kDeleteAttempts);
+// Each delete is pressed once and then counted: whatever the count shows, the press is
+// not made again.
+TEST(MailSweep, APressIsLookedAtOnceAndNeverRepeated) {
+    const struct Case {
+        const char* name;
+        bool reachable, unanswered;
+        int refusals;
+        int counts_answered;  // -1: all
+        SweepStop stop;
+        int stop_row, deleted, presses;
+        Subjects left;
+    } cases[] = {
+        {"taken", true, false, 0, -1, SweepStop::kNone, -1, 2, 2, {"3"}},
+        {"refused: the count is as before", true, false, 1, -1, SweepStop::kDeleteRefused, 0,
+         0, 1, {"1", "2", "3"}},
+        {"never reached the client", false, false, 0, -1, SweepStop::kNoAnswer, 0, 0, 1,
+         {"1", "2", "3"}},
+        {"taken, not answered by the limit", true, true, 0, -1, SweepStop::kUnanswered, 0, 0,
+         1, {"1", "2", "3"}},
+        {"no count before the press", true, false, 0, 0, SweepStop::kNoAnswer, 0, 0, 0,
+         {"1", "2", "3"}},
+        {"answered, but no count after it: not 'the row is gone'", true, false, 0, 1,
+         SweepStop::kUnanswered, 0, 0, 1, {"2", "3"}},
+        {"the second press's count unanswered", true, false, 0, 3, SweepStop::kUnanswered, 0,
+         1, 2, {"3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeMailList list({{"Bob", "1"}, {"Bob", "2"}, {"Ann", "3"}});
+        list.reachable = c.reachable;
+        list.unanswered = c.unanswered;
+        list.refusals_left = c.refusals;
+        list.counts_answered = c.counts_answered;
+        const auto report = BySender(list, "Bob", SenderSweep::kDeleteFrom);
+        EXPECT_EQ(report.value.stop, c.stop);
+        EXPECT_EQ(report.value.stop_row, c.stop_row);
+        EXPECT_EQ(report.value.deleted, c.deleted);
+        EXPECT_EQ(list.presses, c.presses);
+        EXPECT_EQ(list.Subjects(), c.left);
+        EXPECT_FALSE(report.timed_out());
+    }
+}
 
+// A row reads as having no sender when the client does not answer: the count tells that
+// apart from a row without a sender, and the sweep stops as unanswered instead of ending
+// as if it were done.
+TEST(MailSweep, AnEmptySenderFromAClientThatDoesNotAnswerStopsTheSweep) {
+    const struct {
+        const char* name;
+        std::function<Waited<SweepReport>(FakeMailList&)> sweep;
+    } sweeps[] = {
+        {"delete from",
+         [](FakeMailList& l) { return BySender(l, "Bob", SenderSweep::kDeleteFrom); }},
+        {"keep only",
+         [](FakeMailList& l) { return BySender(l, "Ann", SenderSweep::kKeepOnlyFrom); }},
+        {"duplicates", [](FakeMailList& l) { return Duplicates(l); }},
+    };
+    for (const auto& s : sweeps) {
+        SCOPED_TRACE(s.name);
+        FakeMailList answering({{"", "x"}, {"Cy", "y"}, {"Cy", "y"}});
+        EXPECT_EQ(s.sweep(answering).value.stop, SweepStop::kNone);
+        FakeMailList silent({{"", "x"}, {"Cy", "y"}, {"Cy", "y"}});
+        silent.counts_answered = 0;
+        const auto report = s.sweep(silent);
+        EXPECT_EQ(report.value.stop, SweepStop::kNoAnswer);
+        EXPECT_EQ(report.value.stop_row, 0);
+        EXPECT_EQ(silent.presses, 0);
+    }
+}
+
+TEST(MailSweep, EverySweepStopsAtARefusalAfterOnePress) {
     const struct {
         const char* name;
         std::function<Waited<SweepReport>(FakeMailList&)> sweep;
@@ -169,28 +241,12 @@ TEST(MailSweep, ARefusedPressIsTriedAgainAFewTimesThenTheSweepStops) {
     for (const auto& s : sweeps) {
         FakeMailList refusing({{"Ann", "1"}, {"Bob", "1"}, {"Ann", "1"}, {"Bob", "9"}});
         refusing.refusals_left = 1000000;
-        report = s.sweep(refusing);
+        const auto report = s.sweep(refusing);
         EXPECT_EQ(report.value.stop, SweepStop::kDeleteRefused) << s.name;
         EXPECT_EQ(report.value.stop_row, s.stop_row) << s.name;
         EXPECT_EQ(report.value.deleted, 0) << s.name;
-        EXPECT_EQ(refusing.presses, kDeleteAttempts) << s.name;
+        EXPECT_EQ(refusing.presses, 1) << s.name;
         EXPECT_FALSE(report.timed_out()) << s.name;
-    }
-}
-
-TEST(MailSweep, APressNotReachingTheClientOrNotAnsweredStopsAtOnce) {
-    const struct {
-        bool reachable, unanswered;
-        SweepStop stop;
-    } cases[] = {{false, false, SweepStop::kClientGone}, {true, true, SweepStop::kUnanswered}};
-    for (const auto& c : cases) {
-        FakeMailList list({{"Bob", "1"}, {"Bob", "2"}});
-        list.reachable = c.reachable;
-        list.unanswered = c.unanswered;
-        const auto report = BySender(list, "Bob", SenderSweep::kDeleteFrom);
-        EXPECT_EQ(report.value.stop, c.stop);
-        EXPECT_EQ(report.value.stop_row, 0);
-        EXPECT_EQ(list.presses, 1);  // an unanswered press is never followed by another
     }
 }
 
@@ -202,7 +258,7 @@ TEST(MailSweep, ASweepStopsAtItsDeadline) {
     report = SweepDuplicates(list, 2, {}, passed);
     EXPECT_TRUE(report.timed_out());
     EXPECT_EQ(list.presses, 0);
-    EXPECT_EQ(list.CurrentCount(), 2);
+    EXPECT_EQ(list.Size(), 2);
 }
 
 }  // namespace

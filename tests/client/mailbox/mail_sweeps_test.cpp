@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 namespace lumivex {
 namespace {
 
+using namespace std::chrono_literals;
 using test_support::MailRowText;
 using test_support::PracticeClientTest;
 using test_support::SetMailRows;
@@ -67,6 +69,8 @@ class MailSweeps : public PracticeClientTest {
     Texts DeletedRows() const {
         return test_support::FieldOfRecords(client(), "mail_deleted", "row");
     }
+    // A round trip through the client: whatever it was still busy with is done.
+    void Settle() { ASSERT_TRUE(client().Command({"main-window"}).value_or(0) != 0); }
     ProgressWindow progress;
 };
 
@@ -152,7 +156,9 @@ TEST_F(MailSweeps, TheProgressCaptionIsShownAndRestored) {
     EXPECT_EQ(progress.shown, Texts{ProgressWindow::kCaption});
 }
 
-TEST_F(MailSweeps, ARefusedDeleteStopsTheSweepAfterAFewPresses) {
+// A refused delete is pressed once: the count after it, as long as before, stops the
+// sweep there.
+TEST_F(MailSweeps, ARefusedDeleteStopsTheSweepAfterOnePress) {
     SetMailRows(client(), "1",
                 {MailRowText("Ann", "A"), MailRowText("Bob", "B"), MailRowText("Bob", "B")});
     test_support::MailCommand(client(), {"refuse-delete", "all"});
@@ -160,19 +166,52 @@ TEST_F(MailSweeps, ARefusedDeleteStopsTheSweepAfterAFewPresses) {
     EXPECT_EQ(report.value.stop, SweepStop::kDeleteRefused);
     EXPECT_EQ(report.value.stop_row, 1);
     EXPECT_EQ(report.value.deleted, 0);
-    EXPECT_EQ(client().Arrivals({"mail_delete_refused"}),
-              Texts(static_cast<std::size_t>(kDeleteAttempts), "mail_delete_refused sent"));
+    Settle();
+    EXPECT_EQ(client().Arrivals({"mail_delete_refused"}), Texts{"mail_delete_refused sent"});
 
     report = DeleteDuplicateMail(progress.window(), true);
     EXPECT_EQ(report.value.stop, SweepStop::kDeleteRefused);
     EXPECT_EQ(report.value.stop_row, 2);
     EXPECT_EQ(progress.Caption(), ProgressWindow::kCaption);  // restored all the same
+    Settle();
+    EXPECT_EQ(client().Records("mail_delete_refused").size(), 2u);
+}
 
-    // Refusals fewer than the attempts are outlasted.
-    test_support::MailCommand(client(), {"refuse-delete", std::to_string(kDeleteAttempts - 1)});
-    report = DeleteMailFrom("bob");
-    EXPECT_EQ(report.value.stop, SweepStop::kNone);
-    EXPECT_EQ(Subjects(), Texts{"A"});
+// A client that does not answer: before any press the sweep stops with nothing done; a
+// press it takes and does not answer by the limit (or answers only after it) stops the
+// sweep as unknown, the row perhaps still going. Either way one press at most.
+TEST_F(MailSweeps, AnUnansweredClientStopsTheSweepWithoutASecondPress) {
+    const struct Case {
+        const char* name;
+        std::function<void(test_support::PracticeClient&)> fault;
+        SweepStop stop;
+        std::size_t deleted_records;  // once the client has settled
+    } cases[] = {
+        {"hung before the sweep", [](auto& c) { ASSERT_TRUE(c.Hang(3000ms)); },
+         SweepStop::kNoAnswer, 0},
+        {"answers the press after the limit",
+         [](auto& c) { ASSERT_TRUE(c.SlowPress("delete-icon", 3000ms)); },
+         SweepStop::kUnanswered, 1},
+    };
+    const auto old_bound = SendBound();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(client().Reset());
+        SetMailRows(client(), "1", {MailRowText("Bob", "1"), MailRowText("Bob", "2")});
+        SetSendBound(300ms);
+        c.fault(client());
+        const auto report = DeleteMailFrom("Bob", WaitLimit{300ms});
+        SetSendBound(old_bound);
+        EXPECT_EQ(report.value.stop, c.stop);
+        EXPECT_EQ(report.value.deleted, 0);
+        if (c.deleted_records > 0) {
+            EXPECT_TRUE(client().WaitForRecord(
+                [](const auto& r) { return r.event == "mail_deleted"; }, 30000ms));
+        }
+        Settle();
+        EXPECT_EQ(client().Records("mail_deleted").size(), c.deleted_records);
+        EXPECT_EQ(CountMail(1, WaitLimit{30s}), static_cast<int>(2 - c.deleted_records));
+    }
 }
 
 TEST_F(MailSweeps, ALongSweepStopsAtItsLimitWithTheCaptionRestored) {

@@ -15,6 +15,13 @@ CommandContext::CommandContext(const ClientCall& call)
 
 std::optional<std::string> CommandContext::ClientArgument(std::string_view argument) {
     std::string error;
+    auto text = SingleLineClientText(argument, encoding_, error);
+    if (!text) Fail(kBadUsage, error);
+    return text;
+}
+
+std::optional<std::string> CommandContext::MultiLineArgument(std::string_view argument) {
+    std::string error;
     auto text = ClientText(argument, encoding_, error);
     if (!text) Fail(kBadUsage, error);
     return text;
@@ -22,9 +29,18 @@ std::optional<std::string> CommandContext::ClientArgument(std::string_view argum
 
 std::optional<std::string> CommandContext::TextOrFile(std::string_view text,
                                                       const std::optional<std::string>& file) {
-    if (!file) return ClientArgument(text);
+    if (!file) return MultiLineArgument(text);
     std::string error;
     auto read = ClientTextOfFile(*file, encoding_, error);
+    if (!read) Fail(kBadUsage, error);
+    return read;
+}
+
+std::optional<std::string> CommandContext::LinesOrFile(std::string_view text,
+                                                       const std::optional<std::string>& file) {
+    if (!file) return ClientArgument(text);
+    std::string error;
+    auto read = ClientLinesOfFile(*file, encoding_, error);
     if (!read) Fail(kBadUsage, error);
     return read;
 }

@@ -18,12 +18,20 @@ class CommandContext {
     ClientReport& report() { return report_; }
     WaitLimit limit() const { return call_.limit; }
 
-    // A text of the command line in the client's code page; nullopt after saying why
-    // (the caller ends with kBadUsage).
+    // A text of the command line in the client's code page, for a field the client holds
+    // on one line (a name, a subject, a keyword, a chat line): no control character, no
+    // line break. nullopt after saying why (the caller ends with kBadUsage).
     std::optional<std::string> ClientArgument(std::string_view argument);
-    // A command's main text: from the file when one was given (--file), else `text`.
+    // The same for a text of several lines (a mail, an instant message).
+    std::optional<std::string> MultiLineArgument(std::string_view argument);
+    // A command's main text of several lines: from the file when one was given (--file),
+    // else `text`.
     std::optional<std::string> TextOrFile(std::string_view text,
                                           const std::optional<std::string>& file);
+    // Lines that each go on one line of the client (chat lines): from the file when one
+    // was given, else `text`, which is one line.
+    std::optional<std::string> LinesOrFile(std::string_view text,
+                                           const std::optional<std::string>& file);
 
     // Ends the command: prints the report; kDone.
     int Done();

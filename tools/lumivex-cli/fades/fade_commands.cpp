@@ -19,6 +19,7 @@
 #include "text/text_operations.h"
 #ifdef _WIN32
 #include "common/chat_line_status.h"
+#include "common/client_text.h"
 #include "fade/library/win32/fade_deliveries.h"
 #endif
 
@@ -162,8 +163,8 @@ int RunAnnounce(const FadeCommandOptions& options) {
 int RunSend(const FadeCommandOptions& options) {
 #ifdef _WIN32
     std::string error;
-    const auto text =
-        FromTerminal(*options.text, options.encoding.value_or(DefaultEncoding()), error);
+    const auto text = SingleLineClientText(
+        *options.text, options.encoding.value_or(DefaultEncoding()), error);
     if (!text) {
         Complain(error);  // nothing is sent
         return kBadUsage;

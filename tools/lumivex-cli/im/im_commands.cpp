@@ -34,7 +34,7 @@ int EndSend(ActOutcome sent, const std::string& what, CommandContext& context) {
 int Run(const ImSend& send, CommandContext& context) {
     const auto name = context.ClientArgument(send.name);
     if (!name) return kBadUsage;
-    const auto message = context.ClientArgument(send.message);
+    const auto message = context.MultiLineArgument(send.message);
     if (!message) return kBadUsage;
     if (const auto no_client = context.NeedClient()) return *no_client;
     return EndSend(SendInstantMessage(*name, *message, context.limit()), "message", context);
@@ -59,7 +59,7 @@ int Run(const ImRead& read, CommandContext& context) {
 }
 
 int Run(const ImReply& reply, CommandContext& context) {
-    const auto text = context.ClientArgument(reply.text);
+    const auto text = context.MultiLineArgument(reply.text);
     if (!text) return kBadUsage;
     if (LocateInstantMessageWindow() == nullptr) return NoInstantMessageWindow(context);
     switch (ReplyToInstantMessage(*text, context.limit())) {

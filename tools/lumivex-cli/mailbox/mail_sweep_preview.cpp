@@ -16,7 +16,7 @@ class PreviewMailList final : public SweptMailList {
         }
     }
 
-    int CurrentCount() override { return static_cast<int>(remaining_.size()); }
+    std::optional<int> CurrentCount() override { return static_cast<int>(remaining_.size()); }
     std::string Sender(int row) override { return Within(row) ? At(row).mail.sender : ""; }
     std::string Subject(int row) override { return Within(row) ? At(row).mail.subject : ""; }
     PressOutcome PressDelete(int row) override {
@@ -42,7 +42,7 @@ class PreviewMailList final : public SweptMailList {
 std::vector<NumberedMailRow> RowsASweepWouldDelete(const std::vector<MailRow>& rows,
                                                    MailSweepKind kind, std::string_view name) {
     PreviewMailList list(rows);
-    const int count = list.CurrentCount();
+    const int count = static_cast<int>(rows.size());
     // Nothing here waits: the limit only has to be out of reach.
     const Deadline deadline(WaitLimit{std::chrono::hours(1)});
     switch (kind) {

@@ -53,6 +53,7 @@ void AddMailboxCommands(CLI::App& mailbox, ParseState& state,
         "  lumivex-cli mailbox count --saved\n",
         chosen);
     AddMailListOptions(count, state, counted.list, true);
+    AddTimeoutOption(count, state);
     AddJsonOption(count, state);
 
     auto [list, listed] = AddClientCommand<MailboxList>(
@@ -62,6 +63,7 @@ void AddMailboxCommands(CLI::App& mailbox, ParseState& state,
         "  lumivex-cli mailbox list --saved --json\n",
         chosen);
     AddMailListOptions(list, state, listed.list, true);
+    AddTimeoutOption(list, state);
     AddJsonOption(list, state);
 
     auto [read, mail_read] = AddClientCommand<MailboxRead>(
@@ -69,6 +71,7 @@ void AddMailboxCommands(CLI::App& mailbox, ParseState& state,
         "  lumivex-cli mailbox read 0 --json\n", chosen);
     AddRow(read, mail_read.row);
     AddMailListOptions(read, state, mail_read.list, true);
+    AddTimeoutOption(read, state);
     AddJsonOption(read, state);
 
     auto [open, opened] = AddClientCommand<MailboxOpen>(
@@ -78,6 +81,7 @@ void AddMailboxCommands(CLI::App& mailbox, ParseState& state,
         chosen);
     AddRow(open, opened.row);
     AddMailListOptions(open, state, opened.list, true);
+    AddTimeoutOption(open, state);
 
     auto [remove, removed] = AddClientCommand<MailboxDelete>(
         state, mailbox, "delete",
@@ -85,6 +89,7 @@ void AddMailboxCommands(CLI::App& mailbox, ParseState& state,
         "  lumivex-cli mailbox delete 0\n  lumivex-cli mailbox delete 3 --saved\n", chosen);
     AddRow(remove, removed.row);
     AddMailListOptions(remove, state, removed.list, false);
+    AddTimeoutOption(remove, state);
 
     for (const MailSweepKind kind : {MailSweepKind::kDeleteFrom, MailSweepKind::kKeepOnlyFrom}) {
         const bool from = kind == MailSweepKind::kDeleteFrom;

@@ -2,6 +2,7 @@
 // (with --dry-run, a preview that deletes nothing).
 #include "mailbox/mailbox_commands.h"
 
+#include <optional>
 #include <vector>
 
 #include "client/mailbox/mail_deletion.h"
@@ -39,32 +40,42 @@ int NoRow(CommandContext& context, int row, int count) {
                                        " (the list has " + std::to_string(count) + ")");
 }
 
-std::vector<NumberedMailRow> ReadRows(WindowHandle list) {
+// A list the client did not answer for: its rows are not known, and nothing was done.
+int NoAnswer(CommandContext& context, const std::string& done) {
+    return context.TimedOut("the client to answer (the mail list could not be read)", done);
+}
+
+// The rows of the list; nullopt when its count was not answered.
+std::optional<std::vector<NumberedMailRow>> ReadRows(WindowHandle list, WaitLimit limit) {
+    const std::optional<int> count = MailListCount(list, limit);
+    if (!count) return std::nullopt;
     std::vector<NumberedMailRow> rows;
-    const int count = MailListCount(list);
-    for (int row = 0; row < count; ++row) rows.push_back({row, ReadMailRowInList(list, row)});
+    for (int row = 0; row < *count; ++row) rows.push_back({row, ReadMailRowInList(list, row)});
     return rows;
 }
 
-int Run(const MailboxCount& count, const ChosenList& chosen, CommandContext& context) {
-    const MailListChoice& choice = count.list;
+int Run(const MailboxCount&, const ChosenList& chosen, CommandContext& context) {
+    const std::optional<int> count = MailListCount(chosen.list, context.limit());
+    if (!count) return NoAnswer(context, "nothing was counted");
     context.report().JsonText("list", chosen.name);
-    context.report().Number("count", choice.saved ? CountSavedMail() : CountMail(choice.page));
+    context.report().Number("count", *count);
     return context.Done();
 }
 
 int Run(const MailboxList&, const ChosenList& chosen, CommandContext& context) {
-    const std::vector<NumberedMailRow> rows = ReadRows(chosen.list);
+    const auto rows = ReadRows(chosen.list, context.limit());
+    if (!rows) return NoAnswer(context, "nothing was listed");
     context.report().JsonText("list", chosen.name);
-    context.report().JsonNumber("count", static_cast<long long>(rows.size()));
-    context.report().MailRows(rows);
+    context.report().JsonNumber("count", static_cast<long long>(rows->size()));
+    context.report().MailRows(*rows);
     return context.Done();
 }
 
 int Run(const MailboxRead& read, const ChosenList& chosen, CommandContext& context) {
     const int row = read.row;
-    const int count = MailListCount(chosen.list);
-    if (row >= count) return NoRow(context, row, count);
+    const std::optional<int> count = MailListCount(chosen.list, context.limit());
+    if (!count) return NoAnswer(context, "nothing was read");
+    if (row >= *count) return NoRow(context, row, *count);
     context.report().JsonText("list", chosen.name);
     context.report().MailRows({{row, ReadMailRowInList(chosen.list, row)}});
     return context.Done();
@@ -73,8 +84,9 @@ int Run(const MailboxRead& read, const ChosenList& chosen, CommandContext& conte
 int Run(const MailboxOpen& open, const ChosenList& chosen, CommandContext& context) {
     const MailListChoice& choice = open.list;
     const int row = open.row;
-    const int count = MailListCount(chosen.list);
-    if (row >= count) return NoRow(context, row, count);
+    const std::optional<int> count = MailListCount(chosen.list, context.limit());
+    if (!count) return NoAnswer(context, "nothing was opened");
+    if (row >= *count) return NoRow(context, row, *count);
     const bool opened = choice.saved ? OpenSavedMail(row) : OpenMail(choice.page, row);
     if (!opened) return context.Fail(kFailed, "the client did not take the selection");
     return context.Done();
@@ -82,16 +94,22 @@ int Run(const MailboxOpen& open, const ChosenList& chosen, CommandContext& conte
 
 int Run(const MailboxDelete& remove, const ChosenList& chosen, CommandContext& context) {
     const int row = remove.row;
-    const int count = MailListCount(chosen.list);
-    if (row >= count) return NoRow(context, row, count);
-    const PressOutcome deleted = remove.list.saved
-                                     ? DeleteSavedMail(row, context.limit())
-                                     : DeleteMail(row, context.limit());
+    const Deadline deadline(context.limit());
+    const std::optional<int> count = MailListCount(chosen.list, RemainingLimit(deadline));
+    if (!count) return NoAnswer(context, "nothing was deleted");
+    if (row >= *count) return NoRow(context, row, *count);
+    const RowDeletion deleted = remove.list.saved
+                                    ? DeleteSavedMail(row, RemainingLimit(deadline))
+                                    : DeleteMail(row, RemainingLimit(deadline));
     switch (deleted) {
-        case PressOutcome::kDone: return context.Done();
-        case PressOutcome::kNotDone:
+        case RowDeletion::kDeleted: return context.Done();
+        case RowDeletion::kKept:
             return context.Fail(kFailed, "the client kept the mail in its list");
-        case PressOutcome::kUnknown: break;
+        case RowDeletion::kNoSuchRow:
+            return context.Fail(kNotThere, "no mail at row " + std::to_string(row) +
+                                               " any more; nothing was deleted");
+        case RowDeletion::kNoAnswer: return NoAnswer(context, "nothing was deleted");
+        case RowDeletion::kUnknown: break;
     }
     return context.Fail(kUnknown, context.MayHaveHappened(
                                       "the press of delete", "the mail may still go: list the "
@@ -100,8 +118,10 @@ int Run(const MailboxDelete& remove, const ChosenList& chosen, CommandContext& c
 
 int PreviewSweep(const MailboxSweep& sweep, const ChosenList& chosen, std::string_view name,
                  CommandContext& context) {
+    const auto read = ReadRows(chosen.list, context.limit());
+    if (!read) return NoAnswer(context, "nothing was deleted");
     std::vector<MailRow> rows;
-    for (const NumberedMailRow& row : ReadRows(chosen.list)) rows.push_back(row.mail);
+    for (const NumberedMailRow& row : *read) rows.push_back(row.mail);
     const std::vector<NumberedMailRow> doomed =
         RowsASweepWouldDelete(rows, sweep.kind, name);
     context.report().JsonText("list", chosen.name);
@@ -136,15 +156,18 @@ int Run(const MailboxSweep& sweep, const ChosenList& chosen, CommandContext& con
         case SweepStop::kNoWindow: return NoWindow(sweep.list, context);
         case SweepStop::kDeleteRefused:
             return context.Fail(kFailed, "the client kept row " + std::to_string(report.stop_row) +
-                                             " through every press of delete; " + deleted);
-        case SweepStop::kClientGone:
-            return context.Fail(kFailed, "the client stopped answering at row " +
-                                             std::to_string(report.stop_row) + "; " + deleted);
+                                             " in its list after the press of delete; " + deleted +
+                                             " it stopped");
+        case SweepStop::kNoAnswer:
+            return NoAnswer(context, deleted + " the client stopped answering" +
+                                         (report.stop_row < 0 ? std::string()
+                                                              : " at row " +
+                                                                    std::to_string(report.stop_row)));
         case SweepStop::kUnanswered:
             return context.Fail(kUnknown, context.MayHaveHappened(
                                               "the press of delete for row " +
                                                   std::to_string(report.stop_row),
-                                              "that mail may still go; " + deleted));
+                                              "that mail may still go; " + deleted + " it"));
         case SweepStop::kNone: break;
     }
     context.report().JsonText("list", chosen.name);

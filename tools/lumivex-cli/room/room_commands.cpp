@@ -34,7 +34,7 @@ int SayLine(const RoomSay& say, CommandContext& context) {
 }
 
 int SayFile(const RoomSay& say, CommandContext& context) {
-    const auto text = context.TextOrFile(say.text, say.file);
+    const auto text = context.LinesOrFile(say.text, say.file);
     if (!text) return kBadUsage;
     if (LocateChatRoom() == nullptr) return NoRoom(context);
     const ChatLineOutcome said = SendChatLines(*text, WaitSeconds, context.limit());
