@@ -1,6 +1,9 @@
 // The command line of the fade commands.
 #include "fades/fade_command_line.h"
 
+#include <cstddef>
+#include <string>
+
 #include "common/exit_status.h"
 #include "fades/fade_arguments.h"
 #include "fades/fade_help.h"
@@ -57,6 +60,16 @@ void AddHtmlOption(CLI::App& command, FadeArguments& arguments) {
         ->type_name("FILE");
 }
 
+// People write --bold for --style bold: it is taken, to be pointed to the option.
+void AddStyleHints(CLI::App& command, FadeArguments& arguments) {
+    for (const char* name : {"bold", "italic", "underline", "strike"}) {
+        command
+            .add_flag_callback("--" + std::string(name),
+                               [&arguments, name] { arguments.style_flag = name; })
+            ->group("");  // not listed in --help
+    }
+}
+
 void AddFadeOptions(CLI::App& command, FadeArguments& arguments) {
     command.add_option("--colors,--colours", arguments.colors,
                        "one or more colours, six hex digits each, red first (FF0033 or "
@@ -84,6 +97,15 @@ void AddFadeOptions(CLI::App& command, FadeArguments& arguments) {
         ->type_name("NAME")
         ->check(CLI::IsMember({"normal", "bold", "italic", "underline", "strike"})
                     .description(""));
+    AddStyleHints(command, arguments);
+}
+
+void AddTabSizeOption(CLI::App& command, FadeArguments& arguments) {
+    command.add_option("--tab-size", arguments.options.tab_size,
+                       "tabs in the text become spaces up to the next multiple of N (default: "
+                       "8); other control characters are refused")
+        ->type_name("N")
+        ->check(CLI::Range(std::size_t{1}, std::size_t{64}).description(""));
 }
 
 void AddTextArgument(CLI::App& command, FadeArguments& arguments,
@@ -100,15 +122,18 @@ void FillFade(CLI::App& fade, ParseState& state, FadeArguments& arguments) {
     AddHtmlOption(fade, arguments);
     AddEncodingOption(fade, state);
     AddShowOption(fade, arguments);
+    AddTabSizeOption(fade, arguments);
     AddTextArgument(fade, arguments, "the line to fade; none: every line of standard input");
 }
 
 void FillAnnounce(CLI::App& announce, ParseState& state, FadeArguments& arguments) {
-    announce.footer(kAnnounceDescription);
+    announce.footer(std::string(kAnnounceDescription) + "\n\nformats:\n" + FormatList() +
+                    kAnsiFormatNote);
     AddFormatOptions(announce, arguments);
     AddHtmlOption(announce, arguments);
     AddEncodingOption(announce, state);
     AddShowOption(announce, arguments);
+    AddTabSizeOption(announce, arguments);
     AddTextArgument(announce, arguments, "the line; none: every line of standard input");
 }
 
@@ -127,6 +152,7 @@ void FillText(CLI::App& text, ParseState& state, FadeArguments& arguments) {
     AddHtmlOption(text, arguments);
     AddEncodingOption(text, state);
     AddShowOption(text, arguments);
+    AddTabSizeOption(text, arguments);
     text.add_option("OPERATION", arguments.positional,
                     "the operation, its own arguments, then the text (none: every line of "
                     "standard input)")
@@ -136,6 +162,10 @@ void FillText(CLI::App& text, ParseState& state, FadeArguments& arguments) {
 // The checks across options of the fade commands, after parsing.
 std::string FinishFadeCommand(const ParseState& state, FadeArguments& arguments) {
     FadeCommandOptions& options = arguments.options;
+    if (!arguments.style_flag.empty()) {
+        return "there is no --" + arguments.style_flag + " option: write --style " +
+               arguments.style_flag;
+    }
     options.encoding = state.ChosenEncoding();
     options.limit = state.ChosenLimit();
     if (!arguments.colors.empty()) {

@@ -11,7 +11,9 @@
 #include "common/exit_status.h"
 #include "fade/writers/dialect.h"
 #include "fades/fade_output.h"
+#include "fades/format_options.h"
 #include "fades/html_preview.h"
+#include "fades/line_checks.h"
 #include "fades/line_stream.h"
 #include "fades/terminal_detect.h"
 #include "fades/terminal_render.h"
@@ -41,6 +43,7 @@ int PrintMarkup(const FadeCommandOptions& options, const LineBuilder& build) {
     const bool render = ShouldRender(options.show, StandardOutputIsTerminal(), environment);
     if (render) PrepareTerminalForEscapes();
     const ColorDepth depth = ColorDepthOf(environment);
+    const Dialect dialect = DialectOfFormat(options.format, depth);
     std::optional<HtmlPreviewFile> preview;
     if (options.html_path) {
         preview.emplace(*options.html_path);
@@ -54,6 +57,8 @@ int PrintMarkup(const FadeCommandOptions& options, const LineBuilder& build) {
     PrintedLine printed;
     std::optional<std::string> converted;
     bool over_budget = false;  // a line that did not fit: the run failed, the input was fine
+    std::string expanded;      // the line with its tabs as spaces
+    bool styles_said = false;  // what Discord cannot show is said once, not every line
     auto transform = [&](std::string_view line, std::string& out) {
         ++line_number;
         if (line_number == 1 && !options.text && StartsWithUtf16Mark(line)) {
@@ -73,10 +78,23 @@ int PrintMarkup(const FadeCommandOptions& options, const LineBuilder& build) {
             }
             text = *converted;
         }
-        build(text, depth, render || preview.has_value(), printed);
         const auto where = [&] {
             return options.text ? std::string() : "line " + std::to_string(line_number) + ": ";
         };
+        if (HasControlCharacter(text)) {
+            if (!ExpandTabs(text, options.tab_size, expanded, error)) {
+                error = where() + error;
+                return false;
+            }
+            text = expanded;
+        }
+        if (dialect == Dialect::kMinecraft) {
+            if (std::string problem = AmpersandCodeIn(text); !problem.empty()) {
+                error = where() + problem;
+                return false;
+            }
+        }
+        build(text, depth, render || preview.has_value(), printed);
         if (!printed.fits) {
             error =
                 where() + "the line does not fit the budget even in one colour; nothing written";
@@ -85,10 +103,28 @@ int PrintMarkup(const FadeCommandOptions& options, const LineBuilder& build) {
         }
         if (!printed.note.empty()) Complain(where() + printed.note);
         const std::string& markup = printed.text;
+        const bool fenced = dialect == Dialect::kDiscord && HoldsCodeFence(markup);
+        if (fenced && encoding != Encoding::kUtf8) {
+            error = where() + "the text's ``` would close Discord's code block, and Windows-1252 "
+                              "has no zero-width space to break it with: use --encoding utf-8";
+            return false;
+        }
+        if (dialect == Dialect::kDiscord && !styles_said) {
+            const StyledLine& looks = printed.looks ? *printed.looks : printed.written_from;
+            if (std::string unshown = DiscordUnshownStyles(StylesUsed(looks)); !unshown.empty()) {
+                Complain(unshown);
+                styles_said = true;
+            }
+        }
+        const std::size_t written_from = out.size();
         if (ascii_line && printed.ascii_codes) {
             out += markup;  // all ASCII: the same in either encoding, no need to look
         } else {
             AppendForTerminal(markup, encoding, out);
+        }
+        if (fenced && BreakCodeFences(out, written_from)) {
+            Complain(where() + "a ``` in the text would have closed the code block: a "
+                               "zero-width space now stands after every second backtick");
         }
         if (render) {
             out.push_back('\n');
@@ -114,7 +150,9 @@ int PrintMarkup(const FadeCommandOptions& options, const LineBuilder& build) {
             end = StreamEnd::kRefused;
         } else {
             out.push_back('\n');
-            if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size()) {
+            // Flushed here: a full or closed output would otherwise fail unseen at exit.
+            if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() ||
+                std::fflush(stdout) != 0) {
                 end = StreamEnd::kWriteFailed;
             }
         }
