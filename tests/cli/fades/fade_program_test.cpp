@@ -2,6 +2,7 @@
 // its output and exit status as a script sees them.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,24 @@ std::size_t Count(const std::string& text, const std::string& part) {
         ++n;
     }
     return n;
+}
+
+template <std::size_t N>
+void ExpectRuns(const Row (&rows)[N]) {
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto run = RunProgram(LUMIVEX_CLI_PROGRAM, row.arguments, row.input, row.output);
+        EXPECT_EQ(run.status, row.status) << run.err;
+        if (row.out != "*") {
+            EXPECT_EQ(run.out, row.out);
+        }
+        if (row.err_says.empty()) {
+            EXPECT_EQ(run.err, "");
+        } else {
+            EXPECT_NE(run.err.find(row.err_says), std::string::npos) << run.err;
+            EXPECT_EQ(Count(run.err, row.err_says), 1u) << run.err;  // said once, not per line
+        }
+    }
 }
 
 TEST(FadeProgram, TextIsTakenAsWritten) {
@@ -105,19 +124,64 @@ TEST(FadeProgram, TextIsTakenAsWritten) {
         {"upside-down", {"text", "--encoding", "utf-8", "upside-down", "up/down, left_right"}, "",
          0, "up\\down' left\xC2\xAFright\n", ""},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        const auto run = RunProgram(LUMIVEX_CLI_PROGRAM, row.arguments, row.input, row.output);
-        EXPECT_EQ(run.status, row.status) << run.err;
-        if (row.out != "*") {
-            EXPECT_EQ(run.out, row.out);
+    ExpectRuns(rows);
+}
+
+TEST(FadeProgram, ABadLineAmongMany) {
+    const std::vector<std::string> irc = Fade("irc", {});
+    std::vector<std::string> skip = irc, keep = irc;
+    skip.insert(skip.end(), {"--on-bad-line", "skip"});
+    keep.insert(keep.end(), {"--on-bad-line", "keep"});
+    std::string ten_bad;
+    for (int i = 0; i < 10; ++i) ten_bad += "bad\x01\n";
+    std::vector<std::string> budget = Fade("minecraft", {"--max-length", "12", "--on-bad-line", "skip"});
+    const Row rows[] = {
+        {"stop, the default", irc, "one\nbad\x01\nthree\n", 2, "\x03" "04one\n",
+         "line 2: the text holds the control character U+0001"},
+        {"skip", skip, "one\nbad\x01\nthree\n", 0, "\x03" "04one\n\x03" "04three\n",
+         "line 2: the text holds the control character U+0001 at character 4 (only tabs are "
+         "taken, as spaces) (skipped)"},
+        {"keep", keep, "one\nbad\x01\nthree\n", 0, "\x03" "04one\nbad?\n\x03" "04three\n",
+         "(kept without colour)"},
+        {"keep bytes that are not UTF-8", keep, "caf\xE9\nok\n", 0, "caf\xE9\n\x03" "04ok\n",
+         "line 1: "},
+        {"many bad lines, summarised", skip, "one\n" + ten_bad, 0, "\x03" "04one\n",
+         "7 more bad lines skipped, from line 5 to line 11 (10 in all)"},
+        {"over the budget, skipped", budget, "ab\nabcdefghijk\ncd\n", 0,
+         "&#FF0000ab\n&#FF0000cd\n", "line 2: the line does not fit"},
+        // The input's encoding apart from the output's.
+        {"windows-1252 found out", Fade("irc", {"--input-encoding", "auto"}), "ok\ncaf\xE9\n", 2,
+         "\x03" "04ok\n", "line 2: the input is not UTF-8 (byte 4 is not); if it is "
+                           "Windows-1252, say --input-encoding windows-1252"},
+        {"windows-1252 in, utf-8 out", Fade("irc", {"--input-encoding", "windows-1252"}),
+         "caf\xE9\n", 0, "\x03" "04caf\xC3\xA9\n", ""},
+        {"a byte-order mark", Fade("irc", {"--input-encoding", "auto"}), "\xEF\xBB\xBFhi\n\xC3\xA9\n",
+         0, "\x03" "04hi\n\x03" "04\xC3\xA9\n", ""},
+        {"a byte-order mark, utf-8", Fade("irc", {}), "\xEF\xBB\xBFhi\n", 0, "\x03" "04hi\n", ""},
+    };
+    ExpectRuns(rows);
+    // Many skipped lines are said in full only three times.
+    const auto run = RunProgram(LUMIVEX_CLI_PROGRAM, skip, ten_bad);
+    EXPECT_EQ(Count(run.err, "(skipped)"), 3u) << run.err;
+}
+
+// As tail -f feeds it: each line is written out before the next comes in.
+TEST(FadeProgram, EachLineComesOutBeforeTheNextArrives) {
+    for (const char* command : {"fade", "announce", "text"}) {
+        SCOPED_TRACE(command);
+        std::vector<std::string> arguments = {command, "--encoding", "utf-8"};
+        if (std::string(command) == "text") arguments.push_back("reverse");
+        test_support::ChildProgram child(LUMIVEX_CLI_PROGRAM, arguments);
+        ASSERT_TRUE(child.started());
+        for (int i = 1; i <= 5; ++i) {
+            const std::string line = "line " + std::to_string(i);
+            ASSERT_TRUE(child.Write(line + "\n"));
+            // Bounded: a program that holds the line back fails here, not by hanging.
+            const auto out = child.ReadLine(std::chrono::seconds(30));
+            ASSERT_TRUE(out.has_value()) << "nothing came for " << line << "; " << child.err();
+            EXPECT_FALSE(out->empty());
         }
-        if (row.err_says.empty()) {
-            EXPECT_EQ(run.err, "");
-        } else {
-            EXPECT_NE(run.err.find(row.err_says), std::string::npos) << run.err;
-            EXPECT_EQ(Count(run.err, row.err_says), 1u) << run.err;  // said once, not per line
-        }
+        EXPECT_EQ(child.Finish(std::chrono::seconds(30)), 0) << child.err();
     }
 }
 

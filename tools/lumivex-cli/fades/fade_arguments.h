@@ -20,6 +20,7 @@ struct FadeArguments {
     std::vector<std::string> positional;
     // --bold, --italic, --underline, --strike: not options, but a hint to --style.
     std::string style_flag;
+    std::string input_encoding, on_bad_line = "stop";  // --input-encoding, --on-bad-line
 };
 
 }  // namespace lumivex::cli

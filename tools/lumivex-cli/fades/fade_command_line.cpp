@@ -108,6 +108,22 @@ void AddTabSizeOption(CLI::App& command, FadeArguments& arguments) {
         ->check(CLI::Range(std::size_t{1}, std::size_t{64}).description(""));
 }
 
+// How standard input is read, apart from how the output is written.
+void AddInputOptions(CLI::App& command, FadeArguments& arguments) {
+    command.add_option("--input-encoding", arguments.input_encoding,
+                       "how the input is encoded, apart from the output: auto (a UTF-8 "
+                       "byte-order mark, else UTF-8, else it says what to give), utf-8 or "
+                       "windows-1252 (default: --encoding's when given, else auto)")
+        ->type_name("NAME")
+        ->check(CLI::IsMember({"auto", "utf-8", "windows-1252"}).description(""));
+    command.add_option("--on-bad-line", arguments.on_bad_line,
+                       "a line of standard input that cannot be faded: stop there (the "
+                       "default, naming the line), skip it, or keep it without colour; "
+                       "skipped and kept lines are said on standard error")
+        ->type_name("WHAT")
+        ->check(CLI::IsMember({"stop", "skip", "keep"}).description(""));
+}
+
 void AddTextArgument(CLI::App& command, FadeArguments& arguments,
                      const std::string& description) {
     command.add_option("TEXT", arguments.positional, description)->type_name("");
@@ -123,6 +139,7 @@ void FillFade(CLI::App& fade, ParseState& state, FadeArguments& arguments) {
     AddEncodingOption(fade, state);
     AddShowOption(fade, arguments);
     AddTabSizeOption(fade, arguments);
+    AddInputOptions(fade, arguments);
     AddTextArgument(fade, arguments, "the line to fade; none: every line of standard input");
 }
 
@@ -134,6 +151,7 @@ void FillAnnounce(CLI::App& announce, ParseState& state, FadeArguments& argument
     AddEncodingOption(announce, state);
     AddShowOption(announce, arguments);
     AddTabSizeOption(announce, arguments);
+    AddInputOptions(announce, arguments);
     AddTextArgument(announce, arguments, "the line; none: every line of standard input");
 }
 
@@ -153,6 +171,7 @@ void FillText(CLI::App& text, ParseState& state, FadeArguments& arguments) {
     AddEncodingOption(text, state);
     AddShowOption(text, arguments);
     AddTabSizeOption(text, arguments);
+    AddInputOptions(text, arguments);
     text.add_option("OPERATION", arguments.positional,
                     "the operation, its own arguments, then the text (none: every line of "
                     "standard input)")
@@ -167,6 +186,10 @@ std::string FinishFadeCommand(const ParseState& state, FadeArguments& arguments)
                arguments.style_flag;
     }
     options.encoding = state.ChosenEncoding();
+    if (!arguments.input_encoding.empty()) {
+        options.input_encoding = InputEncodingNamed(arguments.input_encoding);
+    }
+    options.on_bad_line = BadLineNamed(arguments.on_bad_line).value_or(BadLine::kStop);
     options.limit = state.ChosenLimit();
     if (!arguments.colors.empty()) {
         std::string error;

@@ -13,6 +13,7 @@
 #include "fades/fade_output.h"
 #include "fades/format_options.h"
 #include "fades/html_preview.h"
+#include "fades/input_lines.h"
 #include "fades/line_checks.h"
 #include "fades/line_stream.h"
 #include "fades/terminal_detect.h"
@@ -39,6 +40,12 @@ void Complain(const std::string& message) {
 using LineBuilder = std::function<void(std::string_view, ColorDepth, bool, PrintedLine&)>;
 int PrintMarkup(const FadeCommandOptions& options, const LineBuilder& build) {
     const Encoding encoding = options.encoding.value_or(DefaultEncoding());
+    // Input as --encoding says when it is given (or the locale is Windows-1252), else
+    // found out line by line.
+    const InputEncoding input_encoding = options.input_encoding.value_or(
+        options.encoding || encoding == Encoding::kWindows1252
+            ? (encoding == Encoding::kUtf8 ? InputEncoding::kUtf8 : InputEncoding::kWindows1252)
+            : InputEncoding::kAuto);
     const TerminalEnvironment environment = TerminalEnvironment::FromProcess();
     const bool render = ShouldRender(options.show, StandardOutputIsTerminal(), environment);
     if (render) PrepareTerminalForEscapes();
@@ -59,8 +66,7 @@ int PrintMarkup(const FadeCommandOptions& options, const LineBuilder& build) {
     bool over_budget = false;  // a line that did not fit: the run failed, the input was fine
     std::string expanded;      // the line with its tabs as spaces
     bool styles_said = false;  // what Discord cannot show is said once, not every line
-    auto transform = [&](std::string_view line, std::string& out) {
-        ++line_number;
+    auto fade_line = [&](std::string_view line, std::string& out) {
         if (line_number == 1 && !options.text && StartsWithUtf16Mark(line)) {
             error = kUtf16InputError;
             return false;
@@ -71,7 +77,7 @@ int PrintMarkup(const FadeCommandOptions& options, const LineBuilder& build) {
         const bool ascii_line = AsciiPrefixLength(line) == line.size() &&
                                 line.find('\0') == std::string_view::npos;
         if (!ascii_line) {
-            converted = FromTerminal(line, encoding, error);
+            converted = DecodeInputLine(line, input_encoding, line_number == 1, error);
             if (!converted) {
                 if (!options.text) error = "line " + std::to_string(line_number) + ": " + error;
                 return false;
@@ -143,10 +149,25 @@ int PrintMarkup(const FadeCommandOptions& options, const LineBuilder& build) {
         return true;
     };
 
+    BadLineReport bad_lines(options.on_bad_line);
+    auto transform = [&](std::string_view line, std::string& out) {
+        ++line_number;
+        const std::size_t before = out.size();
+        if (fade_line(line, out)) return LineOutcome::kWritten;
+        if (options.text || options.on_bad_line == BadLine::kStop) return LineOutcome::kRefused;
+        // A bad line among many: left out or kept as it came, and the rest go on.
+        out.resize(before);
+        over_budget = false;
+        if (auto said = bad_lines.Note(line_number, error)) Complain(*said);
+        if (options.on_bad_line == BadLine::kSkip) return LineOutcome::kDropped;
+        AppendKeptLine(line, out);
+        return LineOutcome::kWritten;
+    };
+
     StreamEnd end = StreamEnd::kDone;
     if (options.text) {
         std::string out;
-        if (!transform(*options.text, out)) {
+        if (transform(*options.text, out) == LineOutcome::kRefused) {
             end = StreamEnd::kRefused;
         } else {
             out.push_back('\n');
@@ -159,6 +180,7 @@ int PrintMarkup(const FadeCommandOptions& options, const LineBuilder& build) {
     } else {
         end = TransformLines(stdin, stdout, transform);
     }
+    if (const std::string summary = bad_lines.Summary(); !summary.empty()) Complain(summary);
     const bool preview_written = !preview || preview->Finish();
     switch (end) {
         case StreamEnd::kRefused:  // a clear message, and the lines after it unread

@@ -5,7 +5,9 @@ namespace lumivex::cli {
 
 inline constexpr const char* kFadeDescription =
     "Prints TEXT as chat markup in which every character carries its own colour tag.\n"
-    "Without TEXT every line of standard input is faded on its own, streaming.";
+    "Without TEXT every line of standard input is faded on its own and written as soon as\n"
+    "it has arrived (tail -f ... | lumivex-cli fade works); --on-bad-line skip or keep goes\n"
+    "on past a line that cannot be faded.";
 
 inline constexpr const char* kFadeFooter =
     "examples:\n"

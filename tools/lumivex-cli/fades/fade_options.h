@@ -9,6 +9,7 @@
 #include "fade/blend.h"
 #include "fade/color.h"
 #include "fade/writers/budget.h"
+#include "fades/input_lines.h"
 #include "util/wait_limit.h"
 
 namespace lumivex::cli {
@@ -39,6 +40,8 @@ struct FadeCommandOptions {
     std::optional<Encoding> encoding;  // unset: decided from the locale
     ShowMode show = ShowMode::kNever;
     std::size_t tab_size = 8;          // --tab-size: tabs become spaces to its multiples
+    std::optional<InputEncoding> input_encoding;  // unset: --encoding's, else auto
+    BadLine on_bad_line = BadLine::kStop;         // --on-bad-line
     std::optional<std::string> text;   // unset: read standard input line by line
     bool list = false;                 // text --list: name the operations
     std::string text_operation;        // for "text"
