@@ -1,6 +1,9 @@
 // HTML: one span per run of characters that look the same, its colour and style inline;
-// the text escaped so that no character of it can open a tag or an attribute.
+// the text escaped so that no character of it can open a tag or an attribute. A line
+// whose spaces a browser would fold (two in a row, or one at either end) comes in a span
+// that keeps them; other lines are left without it.
 #include <array>
+#include <string_view>
 
 #include "fade/writers/dialect.h"
 #include "fade/writers/run_writer.h"
@@ -74,23 +77,35 @@ struct EscapedText {
 // A run that has neither colour nor style is its text alone, without a span.
 bool Bare(std::uint32_t key, CharacterStyle style) { return key == kNoColorKey && style == 0; }
 
+bool SpacesWouldFold(const std::string& text) {
+    return !text.empty() &&
+           (text.front() == ' ' || text.back() == ' ' || text.find("  ") != std::string::npos);
+}
+
+constexpr std::string_view kKeepSpaces = "<span style=\"white-space:pre-wrap\">";
+
 }  // namespace
 
 void WriteHtml(const StyledLine& line, std::string& out) {
-    OutputCursor cursor(out);
-    WriteRuns(
-        line, cursor, static_cast<CharacterStyle>(~kUncoloured),
-        RunBounds{kLongestTags, kLongestEscape}, ExactColor{},
-        [](char* at, std::uint32_t key, CharacterStyle style) {
-            if (Bare(key, style)) return at;
-            at = Put(at, "<span style=\"");
-            at = PutStyle(at, key, style);
-            return Put(at, "\">");
-        },
-        [](char* at, std::uint32_t key, CharacterStyle style) {
-            return Bare(key, style) ? at : Put(at, "</span>");
-        },
-        EscapedText{});
+    const bool keep_spaces = SpacesWouldFold(line.text);
+    if (keep_spaces) out += kKeepSpaces;
+    {
+        OutputCursor cursor(out);
+        WriteRuns(
+            line, cursor, static_cast<CharacterStyle>(~kUncoloured),
+            RunBounds{kLongestTags, kLongestEscape}, ExactColor{},
+            [](char* at, std::uint32_t key, CharacterStyle style) {
+                if (Bare(key, style)) return at;
+                at = Put(at, "<span style=\"");
+                at = PutStyle(at, key, style);
+                return Put(at, "\">");
+            },
+            [](char* at, std::uint32_t key, CharacterStyle style) {
+                return Bare(key, style) ? at : Put(at, "</span>");
+            },
+            EscapedText{});
+    }
+    if (keep_spaces) out += "</span>";
 }
 
 }  // namespace lumivex

@@ -61,6 +61,57 @@ TEST(FadeCommandLine, ShowAloneOrWithAWhen) {
     EXPECT_FALSE(ParseArguments({"send", "--show", "x"}).options);  // send prints no markup
 }
 
+TEST(FadeCommandLine, TextInBracketsIsNoList) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::optional<std::string> text;
+        std::vector<std::string> text_arguments;
+    };
+    const Case cases[] = {
+        {{"fade", "[SERVER RESTART]"}, "[SERVER RESTART]", {}},
+        {{"fade", "[Restart, 5 min]"}, "[Restart, 5 min]", {}},
+        {{"announce", "--", "[a,b]"}, "[a,b]", {}},
+        {{"text", "replace", "[x]", "(x)", "see [x] here"}, std::nullopt,
+         {"[x]", "(x)", "see [x] here"}},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = ParseArguments(c.arguments);
+        ASSERT_TRUE(parsed.options && parsed.options->fade) << parsed.error;
+        EXPECT_EQ(parsed.options->fade->text, c.text) << c.arguments.back();
+        EXPECT_EQ(parsed.options->fade->text_arguments, c.text_arguments);
+    }
+    // Many words are still many words, and the checks after them still run.
+    EXPECT_FALSE(ParseArguments({"fade", "[a]", "[b]"}).options);
+}
+
+TEST(FadeCommandLine, NamesAndNumbersAsPeopleWriteThem) {
+    const auto discord = ParseArguments({"fade", "--format", "Discord", "x"});
+    ASSERT_TRUE(discord.options && discord.options->fade) << discord.error;
+    EXPECT_EQ(discord.options->fade->format, "discord");
+    const auto tabs = ParseArguments({"fade", "--tab-size", "4", "x"});
+    ASSERT_TRUE(tabs.options && tabs.options->fade) << tabs.error;
+    EXPECT_EQ(tabs.options->fade->tab_size, 4u);
+    EXPECT_EQ(ParseArguments({"fade", "x"}).options->fade->tab_size, 8u);
+    struct Refused {
+        std::vector<std::string> arguments;
+        std::string says;
+    };
+    const Refused refused[] = {
+        {{"fade", "--max-length", "0", "x"}, "1 or more"},
+        {{"fade", "--max-bytes", "00", "x"}, "1 or more"},
+        {{"fade", "--bold", "x"}, "write --style bold"},
+        {{"send", "--strike", "x"}, "write --style strike"},
+        {{"fade", "--italic"}, "write --style italic"},
+        {{"fade", "--tab-size", "0", "x"}, "--tab-size"},
+    };
+    for (const auto& r : refused) {
+        const auto parsed = ParseArguments(r.arguments);
+        EXPECT_FALSE(parsed.options);
+        EXPECT_NE(parsed.error.find(r.says), std::string::npos) << parsed.error;
+        EXPECT_LT(parsed.error.size(), 200u) << parsed.error;
+    }
+}
+
 TEST(FadeCommandLine, SendTakesATimeout) {
     const auto parsed = ParseArguments({"send", "--timeout", "2.5", "hi"});
     ASSERT_TRUE(parsed.options && parsed.options->fade) << parsed.error;

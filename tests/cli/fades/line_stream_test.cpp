@@ -43,7 +43,7 @@ const LineTransform kBracket = [](std::string_view line, std::string& out) {
     out += "[";
     out += line;
     out += "]";
-    return true;
+    return LineOutcome::kWritten;
 };
 
 TEST(TransformLines, EveryLineOnItsOwn) {
@@ -78,13 +78,26 @@ TEST(TransformLines, StopsWhereTheTransformRefuses) {
     StreamEnd end = StreamEnd::kDone;
     const std::string out = RunThrough("good\nbad\nnever\n",
                                        [](std::string_view line, std::string& o) {
-                                           if (line == "bad") return false;
+                                           if (line == "bad") return LineOutcome::kRefused;
                                            o += line;
-                                           return true;
+                                           return LineOutcome::kWritten;
                                        },
                                        &end);
     EXPECT_EQ(end, StreamEnd::kRefused);
     EXPECT_EQ(out, "good\n");
+}
+
+TEST(TransformLines, ADroppedLineLeavesNoLineFeed) {
+    StreamEnd end = StreamEnd::kRefused;
+    const std::string out = RunThrough("a\nskip\nb\nskip",
+                                       [](std::string_view line, std::string& o) {
+                                           if (line == "skip") return LineOutcome::kDropped;
+                                           o += line;
+                                           return LineOutcome::kWritten;
+                                       },
+                                       &end);
+    EXPECT_EQ(end, StreamEnd::kDone);
+    EXPECT_EQ(out, "a\nb\n");
 }
 
 // A read that fails part way is told apart from the end of the input: the half line
@@ -101,7 +114,7 @@ TEST(TransformLines, AReadErrorIsNotAnEnd) {
     std::vector<std::string> lines;
     const LineTransform collect = [&](std::string_view line, std::string&) {
         lines.emplace_back(line);
-        return true;
+        return LineOutcome::kWritten;
     };
     EXPECT_EQ(TransformLines(in, out, collect), StreamEnd::kReadFailed);
     EXPECT_TRUE(lines.empty());

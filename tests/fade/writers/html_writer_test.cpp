@@ -45,5 +45,25 @@ TEST(WriteHtml, HostileTextCannotOpenATagOrLeaveAnAttribute) {
               "&lt;/script&gt;&#39;?\xE9</span>");
 }
 
+TEST(WriteHtml, SpacesABrowserWouldFoldAreKept) {
+    const std::string keep = "<span style=\"white-space:pre-wrap\">";
+    struct Case {
+        std::string text;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"a  b", true}, {" a", true},  {"a ", true},  {" ", true},
+        {"a b", false}, {"ab", false}, {"", false},
+    };
+    for (const Case& c : cases) {
+        StyledLine line = StyledLine::Blank(c.text);
+        line.colors.assign(c.text.size(), 0x00FF00);
+        const std::string spans =
+            c.text.empty() ? "" : "<span style=\"color:#00FF00;\">" + c.text + "</span>";
+        EXPECT_EQ(WriteLine(line, Dialect::kHtml), c.kept ? keep + spans + "</span>" : spans)
+            << '"' << c.text << '"';
+    }
+}
+
 }  // namespace
 }  // namespace lumivex

@@ -18,6 +18,9 @@ struct FadeArguments {
     std::string format = "chat", blend = "rgb", hue;  // --format, --blend, --hue
     std::size_t max_length = 0, max_bytes = 0;        // --max-length, --max-bytes
     std::vector<std::string> positional;
+    // --bold, --italic, --underline, --strike: not options, but a hint to --style.
+    std::string style_flag;
+    std::string input_encoding, on_bad_line = "stop";  // --input-encoding, --on-bad-line
 };
 
 }  // namespace lumivex::cli

@@ -1,6 +1,9 @@
 // The command line of the fade commands.
 #include "fades/fade_command_line.h"
 
+#include <cstddef>
+#include <string>
+
 #include "common/exit_status.h"
 #include "fades/fade_arguments.h"
 #include "fades/fade_help.h"
@@ -57,6 +60,16 @@ void AddHtmlOption(CLI::App& command, FadeArguments& arguments) {
         ->type_name("FILE");
 }
 
+// People write --bold for --style bold: it is taken, to be pointed to the option.
+void AddStyleHints(CLI::App& command, FadeArguments& arguments) {
+    for (const char* name : {"bold", "italic", "underline", "strike"}) {
+        command
+            .add_flag_callback("--" + std::string(name),
+                               [&arguments, name] { arguments.style_flag = name; })
+            ->group("");  // not listed in --help
+    }
+}
+
 void AddFadeOptions(CLI::App& command, FadeArguments& arguments) {
     command.add_option("--colors,--colours", arguments.colors,
                        "one or more colours, six hex digits each, red first (FF0033 or "
@@ -84,6 +97,31 @@ void AddFadeOptions(CLI::App& command, FadeArguments& arguments) {
         ->type_name("NAME")
         ->check(CLI::IsMember({"normal", "bold", "italic", "underline", "strike"})
                     .description(""));
+    AddStyleHints(command, arguments);
+}
+
+void AddTabSizeOption(CLI::App& command, FadeArguments& arguments) {
+    command.add_option("--tab-size", arguments.options.tab_size,
+                       "tabs in the text become spaces up to the next multiple of N (default: "
+                       "8); other control characters are refused")
+        ->type_name("N")
+        ->check(CLI::Range(std::size_t{1}, std::size_t{64}).description(""));
+}
+
+// How standard input is read, apart from how the output is written.
+void AddInputOptions(CLI::App& command, FadeArguments& arguments) {
+    command.add_option("--input-encoding", arguments.input_encoding,
+                       "how the input is encoded, apart from the output: auto (a UTF-8 "
+                       "byte-order mark, else UTF-8, else it says what to give), utf-8 or "
+                       "windows-1252 (default: --encoding's when given, else auto)")
+        ->type_name("NAME")
+        ->check(CLI::IsMember({"auto", "utf-8", "windows-1252"}).description(""));
+    command.add_option("--on-bad-line", arguments.on_bad_line,
+                       "a line of standard input that cannot be faded: stop there (the "
+                       "default, naming the line), skip it, or keep it without colour; "
+                       "skipped and kept lines are said on standard error")
+        ->type_name("WHAT")
+        ->check(CLI::IsMember({"stop", "skip", "keep"}).description(""));
 }
 
 void AddTextArgument(CLI::App& command, FadeArguments& arguments,
@@ -100,15 +138,20 @@ void FillFade(CLI::App& fade, ParseState& state, FadeArguments& arguments) {
     AddHtmlOption(fade, arguments);
     AddEncodingOption(fade, state);
     AddShowOption(fade, arguments);
+    AddTabSizeOption(fade, arguments);
+    AddInputOptions(fade, arguments);
     AddTextArgument(fade, arguments, "the line to fade; none: every line of standard input");
 }
 
 void FillAnnounce(CLI::App& announce, ParseState& state, FadeArguments& arguments) {
-    announce.footer(kAnnounceDescription);
+    announce.footer(std::string(kAnnounceDescription) + "\n\nformats:\n" + FormatList() +
+                    kAnsiFormatNote);
     AddFormatOptions(announce, arguments);
     AddHtmlOption(announce, arguments);
     AddEncodingOption(announce, state);
     AddShowOption(announce, arguments);
+    AddTabSizeOption(announce, arguments);
+    AddInputOptions(announce, arguments);
     AddTextArgument(announce, arguments, "the line; none: every line of standard input");
 }
 
@@ -127,6 +170,8 @@ void FillText(CLI::App& text, ParseState& state, FadeArguments& arguments) {
     AddHtmlOption(text, arguments);
     AddEncodingOption(text, state);
     AddShowOption(text, arguments);
+    AddTabSizeOption(text, arguments);
+    AddInputOptions(text, arguments);
     text.add_option("OPERATION", arguments.positional,
                     "the operation, its own arguments, then the text (none: every line of "
                     "standard input)")
@@ -136,7 +181,15 @@ void FillText(CLI::App& text, ParseState& state, FadeArguments& arguments) {
 // The checks across options of the fade commands, after parsing.
 std::string FinishFadeCommand(const ParseState& state, FadeArguments& arguments) {
     FadeCommandOptions& options = arguments.options;
+    if (!arguments.style_flag.empty()) {
+        return "there is no --" + arguments.style_flag + " option: write --style " +
+               arguments.style_flag;
+    }
     options.encoding = state.ChosenEncoding();
+    if (!arguments.input_encoding.empty()) {
+        options.input_encoding = InputEncodingNamed(arguments.input_encoding);
+    }
+    options.on_bad_line = BadLineNamed(arguments.on_bad_line).value_or(BadLine::kStop);
     options.limit = state.ChosenLimit();
     if (!arguments.colors.empty()) {
         std::string error;

@@ -11,7 +11,10 @@
 #include "common/exit_status.h"
 #include "fade/writers/dialect.h"
 #include "fades/fade_output.h"
+#include "fades/format_options.h"
 #include "fades/html_preview.h"
+#include "fades/input_lines.h"
+#include "fades/line_checks.h"
 #include "fades/line_stream.h"
 #include "fades/terminal_detect.h"
 #include "fades/terminal_render.h"
@@ -38,10 +41,17 @@ void Complain(const std::string& message) {
 using LineBuilder = std::function<void(std::string_view, ColorDepth, bool, PrintedLine&)>;
 int PrintMarkup(const FadeCommandOptions& options, const LineBuilder& build) {
     const Encoding encoding = options.encoding.value_or(DefaultEncoding());
+    // Input as --encoding says when it is given (or the locale is Windows-1252), else
+    // found out line by line.
+    const InputEncoding input_encoding = options.input_encoding.value_or(
+        options.encoding || encoding == Encoding::kWindows1252
+            ? (encoding == Encoding::kUtf8 ? InputEncoding::kUtf8 : InputEncoding::kWindows1252)
+            : InputEncoding::kAuto);
     const TerminalEnvironment environment = TerminalEnvironment::FromProcess();
     const bool render = ShouldRender(options.show, StandardOutputIsTerminal(), environment);
     if (render) PrepareTerminalForEscapes();
     const ColorDepth depth = ColorDepthOf(environment);
+    const Dialect dialect = DialectOfFormat(options.format, depth);
     std::optional<HtmlPreviewFile> preview;
     if (options.html_path) {
         preview.emplace(*options.html_path);
@@ -55,8 +65,9 @@ int PrintMarkup(const FadeCommandOptions& options, const LineBuilder& build) {
     PrintedLine printed;
     std::optional<std::string> converted;
     bool over_budget = false;  // a line that did not fit: the run failed, the input was fine
-    auto transform = [&](std::string_view line, std::string& out) {
-        ++line_number;
+    std::string expanded;      // the line with its tabs as spaces
+    bool styles_said = false;  // what Discord cannot show is said once, not every line
+    auto fade_line = [&](std::string_view line, std::string& out) {
         if (line_number == 1 && !options.text && StartsWithUtf16Mark(line)) {
             error = kUtf16InputError;
             return false;
@@ -67,17 +78,30 @@ int PrintMarkup(const FadeCommandOptions& options, const LineBuilder& build) {
         const bool ascii_line = AsciiPrefixLength(line) == line.size() &&
                                 line.find('\0') == std::string_view::npos;
         if (!ascii_line) {
-            converted = FromTerminal(line, encoding, error);
+            converted = DecodeInputLine(line, input_encoding, line_number == 1, error);
             if (!converted) {
                 if (!options.text) error = "line " + std::to_string(line_number) + ": " + error;
                 return false;
             }
             text = *converted;
         }
-        build(text, depth, render || preview.has_value(), printed);
         const auto where = [&] {
             return options.text ? std::string() : "line " + std::to_string(line_number) + ": ";
         };
+        if (HasControlCharacter(text)) {
+            if (!ExpandTabs(text, options.tab_size, expanded, error)) {
+                error = where() + error;
+                return false;
+            }
+            text = expanded;
+        }
+        if (dialect == Dialect::kMinecraft) {
+            if (std::string problem = AmpersandCodeIn(text); !problem.empty()) {
+                error = where() + problem;
+                return false;
+            }
+        }
+        build(text, depth, render || preview.has_value(), printed);
         if (!printed.fits) {
             error =
                 where() + "the line does not fit the budget even in one colour; nothing written";
@@ -86,10 +110,28 @@ int PrintMarkup(const FadeCommandOptions& options, const LineBuilder& build) {
         }
         if (!printed.note.empty()) Complain(where() + printed.note);
         const std::string& markup = printed.text;
+        const bool fenced = dialect == Dialect::kDiscord && HoldsCodeFence(markup);
+        if (fenced && encoding != Encoding::kUtf8) {
+            error = where() + "the text's ``` would close Discord's code block, and Windows-1252 "
+                              "has no zero-width space to break it with: use --encoding utf-8";
+            return false;
+        }
+        if (dialect == Dialect::kDiscord && !styles_said) {
+            const StyledLine& looks = printed.looks ? *printed.looks : printed.written_from;
+            if (std::string unshown = DiscordUnshownStyles(StylesUsed(looks)); !unshown.empty()) {
+                Complain(unshown);
+                styles_said = true;
+            }
+        }
+        const std::size_t written_from = out.size();
         if (ascii_line && printed.ascii_codes) {
             out += markup;  // all ASCII: the same in either encoding, no need to look
         } else {
             AppendForTerminal(markup, encoding, out);
+        }
+        if (fenced && BreakCodeFences(out, written_from)) {
+            Complain(where() + "a ``` in the text would have closed the code block: a "
+                               "zero-width space now stands after every second backtick");
         }
         if (render) {
             out.push_back('\n');
@@ -108,20 +150,38 @@ int PrintMarkup(const FadeCommandOptions& options, const LineBuilder& build) {
         return true;
     };
 
+    BadLineReport bad_lines(options.on_bad_line);
+    auto transform = [&](std::string_view line, std::string& out) {
+        ++line_number;
+        const std::size_t before = out.size();
+        if (fade_line(line, out)) return LineOutcome::kWritten;
+        if (options.text || options.on_bad_line == BadLine::kStop) return LineOutcome::kRefused;
+        // A bad line among many: left out or kept as it came, and the rest go on.
+        out.resize(before);
+        over_budget = false;
+        if (auto said = bad_lines.Note(line_number, error)) Complain(*said);
+        if (options.on_bad_line == BadLine::kSkip) return LineOutcome::kDropped;
+        AppendKeptLine(line, out);
+        return LineOutcome::kWritten;
+    };
+
     StreamEnd end = StreamEnd::kDone;
     if (options.text) {
         std::string out;
-        if (!transform(*options.text, out)) {
+        if (transform(*options.text, out) == LineOutcome::kRefused) {
             end = StreamEnd::kRefused;
         } else {
             out.push_back('\n');
-            if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size()) {
+            // Flushed here: a full or closed output would otherwise fail unseen at exit.
+            if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() ||
+                std::fflush(stdout) != 0) {
                 end = StreamEnd::kWriteFailed;
             }
         }
     } else {
         end = TransformLines(stdin, stdout, transform);
     }
+    if (const std::string summary = bad_lines.Summary(); !summary.empty()) Complain(summary);
     const bool preview_written = !preview || preview->Finish();
     switch (end) {
         case StreamEnd::kRefused:  // a clear message, and the lines after it unread

@@ -5,7 +5,9 @@ namespace lumivex::cli {
 
 inline constexpr const char* kFadeDescription =
     "Prints TEXT as chat markup in which every character carries its own colour tag.\n"
-    "Without TEXT every line of standard input is faded on its own, streaming.";
+    "Without TEXT every line of standard input is faded on its own and written as soon as\n"
+    "it has arrived (tail -f ... | lumivex-cli fade works); --on-bad-line skip or keep goes\n"
+    "on past a line that cannot be faded.";
 
 inline constexpr const char* kFadeFooter =
     "examples:\n"
@@ -24,7 +26,9 @@ inline constexpr const char* kFormatsHelp =
     "--blend oklab or oklch blends the colour fades perceptually. --max-length and\n"
     "--max-bytes widen the colour spans until the line fits (typical: Minecraft chat 256\n"
     "characters, IRC about 400 bytes, Discord 2000); what was done is said on standard\n"
-    "error, and a line that does not fit even in one colour is an error.\n"
+    "error, and a line that does not fit even in one colour is an error. Text stays text:\n"
+    "a & that minecraft's & form would read as a code is refused (it has no escape), and\n"
+    "discord says which styles it cannot show and breaks a ``` in the text.\n"
     "  lumivex-cli fade --format irc --colors FF0000,0000FF \"hello channel\"\n"
     "  lumivex-cli fade --format minecraft --blend oklch --max-length 256 \"hi server\"\n"
     "\n"
@@ -55,7 +59,7 @@ inline constexpr const char* kTextDescription =
 inline constexpr const char* kTextFooter =
     "examples:\n"
     "  lumivex-cli text --list\n"
-    "  lumivex-cli text upside-down \"turn me over\"\n"
+    "  lumivex-cli text upside-down \"up/down, left_right\"\n"
     "  lumivex-cli text replace l L \"hello\"\n";
 
 }  // namespace lumivex::cli

@@ -1,5 +1,6 @@
 #pragma once
 // What the fade commands (fade, announce, send, text) are asked to do.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "fade/blend.h"
 #include "fade/color.h"
 #include "fade/writers/budget.h"
+#include "fades/input_lines.h"
 #include "util/wait_limit.h"
 
 namespace lumivex::cli {
@@ -37,6 +39,9 @@ struct FadeCommandOptions {
     LengthBudget budget;               // --max-length, --max-bytes
     std::optional<Encoding> encoding;  // unset: decided from the locale
     ShowMode show = ShowMode::kNever;
+    std::size_t tab_size = 8;          // --tab-size: tabs become spaces to its multiples
+    std::optional<InputEncoding> input_encoding;  // unset: --encoding's, else auto
+    BadLine on_bad_line = BadLine::kStop;         // --on-bad-line
     std::optional<std::string> text;   // unset: read standard input line by line
     bool list = false;                 // text --list: name the operations
     std::string text_operation;        // for "text"

@@ -13,6 +13,19 @@ std::vector<std::string> FormatNames() {
     return names;
 }
 
+// A count of 1 or more; CLI11's own check would name the largest number there is.
+CLI::Validator AtLeastOne() {
+    return CLI::Validator(
+        [](std::string& value) -> std::string {
+            if (value.empty() || value.find_first_not_of("0123456789") != std::string::npos ||
+                value.find_first_not_of('0') == std::string::npos) {
+                return "give a whole number of 1 or more, not \"" + value + "\"";
+            }
+            return {};
+        },
+        "");
+}
+
 }  // namespace
 
 std::string FormatList() {
@@ -30,20 +43,20 @@ void AddFormatOptions(CLI::App& command, FadeArguments& arguments) {
         .add_option("--format", arguments.format,
                     "the chat's colour language to write: chat (the default), html, bbcode, "
                     "irc, irc-hex, minimessage, minecraft, minecraft-section, discord, ansi, "
-                    "ansi-256 (see below)")
+                    "ansi-256 (in any case; see below)")
         ->type_name("FORMAT")
-        ->check(CLI::IsMember(FormatNames()).description(""));
+        ->transform(CLI::IsMember(FormatNames(), CLI::ignore_case).description(""));
     command
         .add_option("--max-length", arguments.max_length,
                     "fit the written line into N characters by widening the colour spans "
                     "(Minecraft chat: 256, Discord: 2000)")
         ->type_name("N")
-        ->check(CLI::PositiveNumber.description(""));
+        ->check(AtLeastOne());
     command
         .add_option("--max-bytes", arguments.max_bytes,
                     "fit the written line into N bytes of UTF-8 (IRC: about 400)")
         ->type_name("N")
-        ->check(CLI::PositiveNumber.description(""));
+        ->check(AtLeastOne());
 }
 
 void AddBlendOptions(CLI::App& command, FadeArguments& arguments) {

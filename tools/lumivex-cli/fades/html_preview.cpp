@@ -92,7 +92,7 @@ HtmlPreviewFile::HtmlPreviewFile(const std::string& path) {
     std::fputs(
         "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Lumivex preview</title>\n"
         "<style>body{background:#fff;font:15px 'Arial Narrow',Arial,sans-serif;margin:2em}"
-        "p{margin:.3em 0;padding:.3em .6em;border-radius:4px}"
+        "p{margin:.3em 0;padding:.3em .6em;border-radius:4px;white-space:pre-wrap}"
         "p.dark{background:#111}</style></head><body>\n",
         file_);
 }

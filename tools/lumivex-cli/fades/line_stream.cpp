@@ -1,15 +1,36 @@
 #include "fades/line_stream.h"
 
+#include <cerrno>
 #include <vector>
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace lumivex::cli {
 namespace {
+
 constexpr std::size_t kBlockBytes = 64 << 10;
+
+// What has arrived on `in`, at most `size` bytes; 0 at the end, -1 on an error. On a
+// pipe or a terminal it returns as soon as anything is there.
+long ReadWhatHasArrived(std::FILE* in, char* buffer, std::size_t size) {
+#ifdef _WIN32
+    return _read(_fileno(in), buffer, static_cast<unsigned>(size));
+#else
+    for (;;) {
+        const ssize_t got = read(fileno(in), buffer, size);
+        if (got >= 0 || errno != EINTR) return static_cast<long>(got);
+    }
+#endif
 }
+
+}  // namespace
 
 StreamEnd TransformLines(std::FILE* in, std::FILE* out, const LineTransform& transform) {
     std::vector<char> block(kBlockBytes);
-    std::string carry;  // the start of a line that a block boundary cut
+    std::string carry;  // the start of a line that the end of a read cut
     std::string output;
     output.reserve(kBlockBytes * 2);
     bool ok = true;
@@ -22,16 +43,24 @@ StreamEnd TransformLines(std::FILE* in, std::FILE* out, const LineTransform& tra
     };
     auto emit = [&](std::string_view line) {
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (!transform(line, output)) return false;
-        output.push_back('\n');
+        switch (transform(line, output)) {
+            case LineOutcome::kRefused: return false;
+            case LineOutcome::kWritten: output.push_back('\n'); break;
+            case LineOutcome::kDropped: break;
+        }
         if (output.size() >= kBlockBytes) flush();
         return ok;
     };
 
     for (;;) {
-        const std::size_t got = std::fread(block.data(), 1, block.size(), in);
+        const long got = ReadWhatHasArrived(in, block.data(), block.size());
+        // A read that failed is not an end: the half line read last is not the last line.
+        if (got < 0) {
+            flush();
+            return StreamEnd::kReadFailed;
+        }
         if (got == 0) break;
-        std::string_view data(block.data(), got);
+        std::string_view data(block.data(), static_cast<std::size_t>(got));
         std::size_t start = 0;
         for (std::size_t nl = data.find('\n'); nl != std::string_view::npos;
              nl = data.find('\n', start)) {
@@ -46,19 +75,20 @@ StreamEnd TransformLines(std::FILE* in, std::FILE* out, const LineTransform& tra
             }
             if (!emitted) {
                 flush();
+                std::fflush(out);
                 return ok ? StreamEnd::kRefused : StreamEnd::kWriteFailed;
             }
             start = nl + 1;
         }
         carry.append(data.substr(start));
-    }
-    // A read that failed is not an end: the half line read last is not the last line.
-    if (std::ferror(in)) {
+        // The lines that came are out before the next read waits for more.
         flush();
-        return StreamEnd::kReadFailed;
+        if (std::fflush(out) != 0) ok = false;
+        if (!ok) return StreamEnd::kWriteFailed;
     }
     if (!carry.empty() && !emit(carry)) {
         flush();
+        std::fflush(out);
         return ok ? StreamEnd::kRefused : StreamEnd::kWriteFailed;
     }
     flush();

@@ -1,0 +1,200 @@
+// The fade commands as a user runs them: lumivex-cli started as a process of its own,
+// its output and exit status as a script sees them.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "child_program.h"
+
+namespace lumivex::cli {
+namespace {
+
+using test_support::ChildOutput;
+using test_support::RunProgram;
+
+struct Row {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string input;
+    int status;
+    std::string out;       // what standard output must be, exactly ("*": not looked at)
+    std::string err_says;  // a part of standard error ("": nothing at all)
+    ChildOutput output = ChildOutput::kPipe;
+};
+
+std::string Html(const std::string& text) {
+    return "<span style=\"color:#FF0000;\">" + text + "</span>\n";
+}
+std::string HtmlKeepingSpaces(const std::string& text) {
+    return "<span style=\"white-space:pre-wrap\">" + Html(text).substr(0, Html(text).size() - 1) +
+           "</span>\n";
+}
+
+const std::vector<std::string> kRed = {"--encoding", "utf-8", "--colors", "FF0000,FF0000"};
+std::vector<std::string> Fade(const std::string& format, std::vector<std::string> more) {
+    std::vector<std::string> arguments = {"fade", "--format", format};
+    arguments.insert(arguments.end(), kRed.begin(), kRed.end());
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return arguments;
+}
+
+std::size_t Count(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++n;
+    }
+    return n;
+}
+
+template <std::size_t N>
+void ExpectRuns(const Row (&rows)[N]) {
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto run = RunProgram(LUMIVEX_CLI_PROGRAM, row.arguments, row.input, row.output);
+        EXPECT_EQ(run.status, row.status) << run.err;
+        if (row.out != "*") {
+            EXPECT_EQ(run.out, row.out);
+        }
+        if (row.err_says.empty()) {
+            EXPECT_EQ(run.err, "");
+        } else {
+            EXPECT_NE(run.err.find(row.err_says), std::string::npos) << run.err;
+            EXPECT_EQ(Count(run.err, row.err_says), 1u) << run.err;  // said once, not per line
+        }
+    }
+}
+
+TEST(FadeProgram, TextIsTakenAsWritten) {
+    const Row rows[] = {
+        // No argument is read as a list.
+        {"brackets", Fade("html", {"[SERVER RESTART]"}), "", 0, Html("[SERVER RESTART]"), ""},
+        {"brackets with a comma", Fade("html", {"[Restart, 5 min]"}), "", 0,
+         Html("[Restart, 5 min]"), ""},
+        {"replace brackets", {"text", "--encoding", "utf-8", "replace", "[x]", "(x)", "see [x] here"},
+         "", 0, "see (x) here\n", ""},
+        // Tabs become spaces; other control characters are refused by name and place.
+        {"tab", Fade("html", {"ab\tc"}), "", 0, HtmlKeepingSpaces("ab      c"), ""},
+        {"tab size", Fade("bbcode", {"--tab-size", "4", "a\tb\tc"}), "", 0,
+         "[color=#FF0000]a   b   c[/color]\n", ""},
+        {"tab-separated log", Fade("irc", {}), "12345678\tx\n", 0,
+         "\x03" "0412345678        x\n", ""},
+        {"escape", Fade("irc", {"a\x1b[2Jb"}), "", 2, "",
+         "the control character U+001B at character 2"},
+        {"control on line 2", Fade("irc", {}), "ok\nx\x01y\n", 2, "*",
+         "line 2: the text holds the control character U+0001 at character 2"},
+        // The & form of Minecraft has no escape: a & that would read as a code is refused.
+        {"ampersand code", Fade("minecraft", {"R&D"}), "", 2, "", "\"&D\" at character 2"},
+        {"ampersand alone", Fade("minecraft", {"Tom & Jerry"}), "", 0,
+         "&#FF0000Tom & Jerry\n", ""},
+        {"ampersand in minimessage", Fade("minimessage", {"R&D"}), "", 0, "<#FF0000>R&D\n", ""},
+        {"ampersand in html", Fade("html", {"R&D"}), "", 0, Html("R&amp;D"), ""},
+        // Discord: what it cannot show is said, and ``` cannot close the block.
+        {"discord italic", Fade("discord", {"--style", "italic"}), "a\nb\n", 0, "*",
+         "left out: italic"},
+        {"discord wave", Fade("discord", {"--wavy", "hi"}), "", 0, "*", "left out: the wave"},
+        {"discord fence", Fade("discord", {"x```y"}), "", 0,
+         "```ansi\n\x1b[31mx``\xE2\x80\x8B`y\n```\n", "zero-width space"},
+        {"discord fence in windows-1252",
+         {"fade", "--format", "discord", "--encoding", "windows-1252", "--colors", "FF0000,FF0000",
+          "x```y"},
+         "", 2, "",
+         "--encoding utf-8"},
+        // HTML keeps every space; a line without such spaces is as before.
+        {"html double space", Fade("html", {"a  b"}), "", 0, HtmlKeepingSpaces("a  b"), ""},
+        {"html edge spaces", Fade("html", {" a "}), "", 0, HtmlKeepingSpaces(" a "), ""},
+        {"html single space", Fade("html", {"a b"}), "", 0, Html("a b"), ""},
+        // Format names ignore case.
+        {"format case", Fade("Discord", {"x"}), "", 0, "```ansi\n\x1b[31mx\n```\n", ""},
+        {"format upper case", Fade("HTML", {"x"}), "", 0, Html("x"), ""},
+        // A write that fails is a failure, whether the text was an argument or not.
+        {"full output", Fade("irc", {"x"}), "", 1, "", "cannot write the output",
+         ChildOutput::kFull},
+        {"closed output", Fade("irc", {"x"}), "", 1, "", "cannot write the output",
+         ChildOutput::kClosed},
+        {"full output, standard input", Fade("irc", {}), "x\n", 1, "", "cannot write the output",
+         ChildOutput::kFull},
+        // Smaller things.
+        {"max length 0", Fade("irc", {"--max-length", "0", "x"}), "", 2, "",
+         "--max-length: give a whole number of 1 or more, not \"0\""},
+        {"bold flag", {"fade", "--bold", "x"}, "", 2, "", "no --bold option: write --style bold"},
+        {"underline flag", {"fade", "--underline", "x"}, "", 2, "", "write --style underline"},
+        // The README's example turns its text over.
+        {"upside-down", {"text", "--encoding", "utf-8", "upside-down", "up/down, left_right"}, "",
+         0, "up\\down' left\xC2\xAFright\n", ""},
+    };
+    ExpectRuns(rows);
+}
+
+TEST(FadeProgram, ABadLineAmongMany) {
+    const std::vector<std::string> irc = Fade("irc", {});
+    std::vector<std::string> skip = irc, keep = irc;
+    skip.insert(skip.end(), {"--on-bad-line", "skip"});
+    keep.insert(keep.end(), {"--on-bad-line", "keep"});
+    std::string ten_bad;
+    for (int i = 0; i < 10; ++i) ten_bad += "bad\x01\n";
+    std::vector<std::string> budget = Fade("minecraft", {"--max-length", "12", "--on-bad-line", "skip"});
+    const Row rows[] = {
+        {"stop, the default", irc, "one\nbad\x01\nthree\n", 2, "\x03" "04one\n",
+         "line 2: the text holds the control character U+0001"},
+        {"skip", skip, "one\nbad\x01\nthree\n", 0, "\x03" "04one\n\x03" "04three\n",
+         "line 2: the text holds the control character U+0001 at character 4 (only tabs are "
+         "taken, as spaces) (skipped)"},
+        {"keep", keep, "one\nbad\x01\nthree\n", 0, "\x03" "04one\nbad?\n\x03" "04three\n",
+         "(kept without colour)"},
+        {"keep bytes that are not UTF-8", keep, "caf\xE9\nok\n", 0, "caf\xE9\n\x03" "04ok\n",
+         "line 1: "},
+        {"many bad lines, summarised", skip, "one\n" + ten_bad, 0, "\x03" "04one\n",
+         "7 more bad lines skipped, from line 5 to line 11 (10 in all)"},
+        {"over the budget, skipped", budget, "ab\nabcdefghijk\ncd\n", 0,
+         "&#FF0000ab\n&#FF0000cd\n", "line 2: the line does not fit"},
+        // The input's encoding apart from the output's.
+        {"windows-1252 found out", Fade("irc", {"--input-encoding", "auto"}), "ok\ncaf\xE9\n", 2,
+         "\x03" "04ok\n", "line 2: the input is not UTF-8 (byte 4 is not); if it is "
+                           "Windows-1252, say --input-encoding windows-1252"},
+        {"windows-1252 in, utf-8 out", Fade("irc", {"--input-encoding", "windows-1252"}),
+         "caf\xE9\n", 0, "\x03" "04caf\xC3\xA9\n", ""},
+        {"a byte-order mark", Fade("irc", {"--input-encoding", "auto"}), "\xEF\xBB\xBFhi\n\xC3\xA9\n",
+         0, "\x03" "04hi\n\x03" "04\xC3\xA9\n", ""},
+        {"a byte-order mark, utf-8", Fade("irc", {}), "\xEF\xBB\xBFhi\n", 0, "\x03" "04hi\n", ""},
+    };
+    ExpectRuns(rows);
+    // Many skipped lines are said in full only three times.
+    const auto run = RunProgram(LUMIVEX_CLI_PROGRAM, skip, ten_bad);
+    EXPECT_EQ(Count(run.err, "(skipped)"), 3u) << run.err;
+}
+
+// As tail -f feeds it: each line is written out before the next comes in.
+TEST(FadeProgram, EachLineComesOutBeforeTheNextArrives) {
+    for (const char* command : {"fade", "announce", "text"}) {
+        SCOPED_TRACE(command);
+        std::vector<std::string> arguments = {command, "--encoding", "utf-8"};
+        if (std::string(command) == "text") arguments.push_back("reverse");
+        test_support::ChildProgram child(LUMIVEX_CLI_PROGRAM, arguments);
+        ASSERT_TRUE(child.started());
+        for (int i = 1; i <= 5; ++i) {
+            const std::string line = "line " + std::to_string(i);
+            ASSERT_TRUE(child.Write(line + "\n"));
+            // Bounded: a program that holds the line back fails here, not by hanging.
+            const auto out = child.ReadLine(std::chrono::seconds(30));
+            ASSERT_TRUE(out.has_value()) << "nothing came for " << line << "; " << child.err();
+            EXPECT_FALSE(out->empty());
+        }
+        EXPECT_EQ(child.Finish(std::chrono::seconds(30)), 0) << child.err();
+    }
+}
+
+TEST(FadeProgram, HelpListsWhatItPromises) {
+    const auto announce = RunProgram(LUMIVEX_CLI_PROGRAM, {"announce", "--help"});
+    EXPECT_EQ(announce.status, 0);
+    // --format says "see below": below, the formats.
+    EXPECT_NE(announce.out.find("see below)"), std::string::npos);
+    EXPECT_NE(announce.out.find("formats:\n  chat"), std::string::npos) << announce.out;
+    EXPECT_NE(announce.out.find("minecraft-section"), std::string::npos);
+    const auto max_length = RunProgram(LUMIVEX_CLI_PROGRAM, {"fade", "--max-length", "0", "x"});
+    EXPECT_LT(max_length.err.size(), 200u) << max_length.err;  // no 309-digit range
+}
+
+}  // namespace
+}  // namespace lumivex::cli

@@ -1,0 +1,71 @@
+#include "fades/input_lines.h"
+
+#include "common/terminal_text.h"
+
+namespace lumivex::cli {
+namespace {
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+}  // namespace
+
+std::optional<InputEncoding> InputEncodingNamed(std::string_view name) {
+    if (name == "auto") return InputEncoding::kAuto;
+    if (name == "utf-8") return InputEncoding::kUtf8;
+    if (name == "windows-1252") return InputEncoding::kWindows1252;
+    return std::nullopt;
+}
+
+std::optional<std::string> DecodeInputLine(std::string_view line, InputEncoding encoding,
+                                           bool first_line, std::string& error) {
+    if (encoding == InputEncoding::kWindows1252) {
+        return FromTerminal(line, Encoding::kWindows1252, error);
+    }
+    if (first_line && line.substr(0, kUtf8Mark.size()) == kUtf8Mark) {
+        line.remove_prefix(kUtf8Mark.size());  // Notepad's mark: UTF-8 follows
+    }
+    if (encoding == InputEncoding::kAuto) {
+        if (const auto bad = FirstInvalidUtf8Byte(line)) {
+            error = "the input is not UTF-8 (byte " + std::to_string(*bad + 1) +
+                    " is not); if it is Windows-1252, say --input-encoding windows-1252";
+            return std::nullopt;
+        }
+    }
+    return FromTerminal(line, Encoding::kUtf8, error);
+}
+
+std::optional<BadLine> BadLineNamed(std::string_view name) {
+    if (name == "stop") return BadLine::kStop;
+    if (name == "skip") return BadLine::kSkip;
+    if (name == "keep") return BadLine::kKeep;
+    return std::nullopt;
+}
+
+void AppendKeptLine(std::string_view line, std::string& out) {
+    for (const char c : line) {
+        const auto byte = static_cast<unsigned char>(c);
+        out.push_back((byte < 0x20 && byte != '\t') || byte == 0x7F ? '?' : c);
+    }
+}
+
+const char* BadLineReport::Done() const {
+    return policy_ == BadLine::kSkip ? "skipped" : "kept without colour";
+}
+
+std::optional<std::string> BadLineReport::Note(std::size_t line_number, const std::string& why) {
+    ++count_;
+    last_ = line_number;
+    if (count_ <= kSaidInFull) return why + " (" + Done() + ")";
+    if (count_ == kSaidInFull + 1) first_unsaid_ = line_number;
+    return std::nullopt;
+}
+
+std::string BadLineReport::Summary() const {
+    if (count_ <= kSaidInFull) return {};
+    const std::size_t unsaid = count_ - kSaidInFull;
+    return std::to_string(unsaid) + " more bad line" + (unsaid == 1 ? "" : "s") + " " +
+           Done() + ", from line " + std::to_string(first_unsaid_) + " to line " +
+           std::to_string(last_) + " (" + std::to_string(count_) + " in all)";
+}
+
+}  // namespace lumivex::cli

@@ -1,0 +1,55 @@
+#pragma once
+// How the fade commands read their input apart from how they write: the input's
+// encoding (--input-encoding), and what becomes of a line they cannot fade
+// (--on-bad-line).
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace lumivex::cli {
+
+enum class InputEncoding {
+    kAuto,         // a UTF-8 byte-order mark, else UTF-8 when the line is valid UTF-8
+    kUtf8,
+    kWindows1252,
+};
+std::optional<InputEncoding> InputEncodingNamed(std::string_view name);
+
+// One line of input as the system's Windows-1252 text. A UTF-8 byte-order mark at the
+// start of the first line is dropped (not for Windows-1252). On failure nullopt, and
+// `error` says why (with auto: which byte is not UTF-8, and what to say instead).
+std::optional<std::string> DecodeInputLine(std::string_view line, InputEncoding encoding,
+                                           bool first_line, std::string& error);
+
+enum class BadLine {
+    kStop,  // the first bad line ends the run
+    kSkip,  // a bad line is left out
+    kKeep,  // a bad line is written as it came, without colour
+};
+std::optional<BadLine> BadLineNamed(std::string_view name);
+
+// A bad line kept: as it came, control characters other than tabs shown as "?".
+void AppendKeptLine(std::string_view line, std::string& out);
+
+// What is said about bad lines that were skipped or kept: the first few in full, then
+// one line for all the others.
+class BadLineReport {
+  public:
+    static constexpr std::size_t kSaidInFull = 3;
+    explicit BadLineReport(BadLine policy) : policy_(policy) {}
+    // The message to say for this bad line (`why` names the line), or nullopt past the
+    // first few.
+    std::optional<std::string> Note(std::size_t line_number, const std::string& why);
+    // The closing summary for the lines not said in full; empty when there were none.
+    std::string Summary() const;
+    std::size_t count() const { return count_; }
+
+  private:
+    const char* Done() const;
+    BadLine policy_;
+    std::size_t count_ = 0;
+    std::size_t first_unsaid_ = 0, last_ = 0;
+};
+
+}  // namespace lumivex::cli
