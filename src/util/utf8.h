@@ -15,6 +15,9 @@ struct Utf8Char {
 
 constexpr char32_t kReplacementCharacter = 0xFFFD;
 
+// The byte-order mark as UTF-8: what Notepad writes first, saying UTF-8 follows.
+inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
 // A code point that UTF-8 may carry: not a surrogate, not beyond U+10FFFF.
 constexpr bool IsUnicodeScalarValue(char32_t code_point) {
     return code_point <= 0x10FFFF && !(code_point >= 0xD800 && code_point <= 0xDFFF);

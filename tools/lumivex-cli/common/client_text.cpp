@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "common/terminal_text.h"
+#include "util/utf8.h"
 #include "util/windows1252.h"
 
 namespace lumivex::cli {
@@ -41,8 +42,6 @@ std::string_view WithoutLastLineEnd(std::string_view text) {
     else if (text.ends_with('\n') || text.ends_with('\r')) text.remove_suffix(1);
     return text;
 }
-
-constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 bool IsContinuationByte(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
@@ -132,8 +131,8 @@ std::optional<std::string> ReadFileAsClientText(const std::string& path, Encodin
         return std::nullopt;
     }
     std::string_view text = *content;
-    if (text.starts_with(kUtf8Mark)) {
-        text.remove_prefix(kUtf8Mark.size());  // what Notepad writes first: UTF-8 follows
+    if (text.starts_with(kUtf8ByteOrderMark)) {
+        text.remove_prefix(kUtf8ByteOrderMark.size());  // what Notepad writes first: UTF-8 follows
         encoding = Encoding::kUtf8;
     }
     auto converted = Converted(WithoutLastLineEnd(text), encoding, error);

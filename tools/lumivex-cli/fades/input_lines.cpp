@@ -1,13 +1,9 @@
 #include "fades/input_lines.h"
 
 #include "common/terminal_text.h"
+#include "util/utf8.h"
 
 namespace lumivex::cli {
-namespace {
-
-constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
-
-}  // namespace
 
 std::optional<InputEncoding> InputEncodingNamed(std::string_view name) {
     if (name == "auto") return InputEncoding::kAuto;
@@ -21,8 +17,8 @@ std::optional<std::string> DecodeInputLine(std::string_view line, InputEncoding 
     if (encoding == InputEncoding::kWindows1252) {
         return FromTerminal(line, Encoding::kWindows1252, error);
     }
-    if (first_line && line.substr(0, kUtf8Mark.size()) == kUtf8Mark) {
-        line.remove_prefix(kUtf8Mark.size());  // Notepad's mark: UTF-8 follows
+    if (first_line && line.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark) {
+        line.remove_prefix(kUtf8ByteOrderMark.size());  // Notepad's mark: UTF-8 follows
     }
     if (encoding == InputEncoding::kAuto) {
         if (const auto bad = FirstInvalidUtf8Byte(line)) {
