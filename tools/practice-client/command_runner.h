@@ -36,6 +36,8 @@ inline std::intptr_t WindowResult(const void* window) {
 //   indeterminate-member NAME              NAME's member window opens with its check box in
 //                                          the third state (until a click decides)
 //   keep-input 0|1                         Enter sends the line but leaves the input box's text
+//   type-during-enter TEXT                 the next Enter in a room: once acted on, TEXT is
+//                                          typed into the input box before it is answered
 //   set-text-hang MS                       a room's input box takes a text set by another
 //                                          program, then the client hangs MS before answering
 //   clear-faults
