@@ -120,7 +120,9 @@ TEST_F(ChatLines, ARunThatStopsPartWaySaysWhereItStopped) {
             },
             std::chrono::seconds(30)));
         EXPECT_EQ(ChatTexts(), c.said);
-        EXPECT_EQ(waits.size(), 2u);  // no waiting on for lines that were not sent
+        // A second after each line said and the breath after the fourth line; none after
+        // the line that stopped the run.
+        EXPECT_EQ(waits, (std::vector<std::pair<int, std::size_t>>{{1, 1}, {1, 2}, {0, 2}}));
     }
     SetSendBound(old_bound);
 }
