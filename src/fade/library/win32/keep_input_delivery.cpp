@@ -75,7 +75,9 @@ Waited<ChatLineOutcome> SendChatLineKeepInput(std::string_view line, WaitLimit l
     }
     // What the user typed must be known before the line may replace it. The line replaces
     // it at once, in one message: no clearing first, which would add moments in which a key
-    // the user presses could be wiped out.
+    // the user presses could be wiped out. What no message order can close: a key the
+    // client takes between answering this read and getting our line is replaced with the
+    // rest, and one it takes between our line and Enter goes out with the line.
     const std::optional<std::string> kept = TryReadWindowText(box);
     if (!kept) {
         return {ChatLineOutcome::kNotTaken, Completion::kCompleted};
