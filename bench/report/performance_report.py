@@ -668,19 +668,28 @@ def slow_soak_section(path):
     extra = int(figures["slow_sends_extra_lines"])
     lost = int(figures["slow_sends_text_lost"])
     kept = int(figures["slow_sends_text_kept"])
+    typing_lost = int(figures.get("slow_sends_typing_lost", 0))
     lines += [
         "The same soak, then presses of send with the practice client busy in every "
         f"{every}th Enter for {slow_s:g} s (`slow-press enter`), longer than lumivex.exe's 5 s "
         "send bound: the client takes the Enter, answers nothing meanwhile, then posts the "
         "line. lumivex.exe must wait for the late answer and look at the input box, never press "
-        "again, and empty its text box only for a line that arrived. Lines of 1 to 120 "
-        "characters, a random style.",
+        "again, and take the text sent out of its text box only for a line that arrived. Lines "
+        "of 1 to 120 characters, a random style. During every press the user types on behind "
+        "the text (1 to 6 letters, keys posted to the text box once the press is on its way, so "
+        "that lumivex.exe takes them in after it has read the text: while it fades the line or "
+        "waits for the client); what they typed must stay in the text box, alone after a line "
+        "that arrived, behind the whole text after one that did not.",
         "",
-        "| presses | arrived once, as sent | never arrived | arrived twice | text box emptied, "
-        "line not there | text kept | median ms | longest ms |",
-        "|---:|---:|---:|---:|---:|---:|---:|---:|",
+        "| presses | arrived once, as sent | never arrived | arrived twice | text taken out, "
+        "line not there | text kept | typing lost | median ms | longest ms |",
+        "|---:|---:|---:|---:|---:|---:|---:|---:|---:|",
         f"| {count:,} | {as_sent:,} | {count - arrived:,} | {extra:,} | {lost:,} | {kept:,} | "
-        f"{figures['slow_sends_all_ms_median']:.1f} | {figures['slow_sends_max_ms']:.0f} |",
+        f"{typing_lost:,} | {figures['slow_sends_all_ms_median']:.1f} | "
+        f"{figures['slow_sends_max_ms']:.0f} |",
+        "",
+        "A press is timed from sending it to its answer coming back (the soak pumps its own "
+        "messages meanwhile, in steps of 10 ms), with the keys taken in during it.",
     ]
     failures = []
     if as_sent != count:
@@ -688,8 +697,10 @@ def slow_soak_section(path):
     if extra:
         failures.append(f"{extra:,} posted twice")
     if lost:
-        failures.append(f"{lost:,} texts emptied for a line that did not arrive")
-    lines += ["", "Goal: every line exactly once, no text lost: "
+        failures.append(f"{lost:,} texts taken out for a line that did not arrive")
+    if typing_lost:
+        failures.append(f"{typing_lost:,} presses lost what was typed during them")
+    lines += ["", "Goal: every line exactly once, no text lost, no typing lost: "
               + ("met." if not failures else "**missed**: " + "; ".join(failures) + "."), ""]
     return lines
 

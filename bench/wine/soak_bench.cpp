@@ -12,8 +12,10 @@
 //   messages  MESSAGES instant messages through the library (1,000), each arriving in the
 //             transcript to its recipient with its text byte for byte.
 //   slow      SLOW presses of send (1,000) with the client busy in every tenth Enter for
-//             6 s, longer than lumivex.exe's 5 s send bound: every line must arrive exactly
-//             once, as sent, and the text box must be emptied only for a line that arrived.
+//             6 s, longer than lumivex.exe's 5 s send bound, the user typing on behind the
+//             text during each send: every line must arrive exactly once, as sent, the text
+//             sent must leave the text box only for a line that arrived, and what was typed
+//             must stay.
 // The library runs in this process, which also hosts the client: one working set for both.
 //
 // The practice client runs on a thread of this process, its conversation view kept without
@@ -348,21 +350,45 @@ bool RunSlowSends(PracticeClient& client, TranscriptTail& transcript, const Lumi
         colours[c] = static_cast<ColorValue>(
             ::GetWindowLongPtrA(window.Control(kColorPickers[c].preview), 0));
     }
-    std::size_t text_lost = 0, text_kept = 0;
+    std::size_t text_lost = 0, text_kept = 0, typing_lost = 0;
+    std::uniform_int_distribution<std::size_t> typed_length(1, 6);
+    std::uniform_int_distribution<int> letter('a', 'z');
     for (std::size_t i = 0; i < sends && answered; ++i) {
         const StyleOption& style = kStyleOptions[static_cast<std::size_t>(style_pick(random))];
         answered &= SendAndWait(window.Control(style.control), BM_CLICK);
         const std::string text = RandomText(random, length(random));
         const HWND text_box = window.Control(kTextBoxName);
         answered &= SendAndWait(text_box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+        answered &= SendAndWait(text_box, EM_SETSEL, text.size(), static_cast<LPARAM>(text.size()));
+        std::string typed(typed_length(random), ' ');
+        for (char& key : typed) key = static_cast<char>(letter(random));
         const std::string expected = std::string(style.opening_tag) +
                                      FadeFourColors(colours[0], colours[1], colours[2], colours[3],
                                                     text, false) +
                                      std::string(style.closing_tag);
+        // The user types on behind the text during the send: keys posted after the press
+        // was sent, so the program takes them in only once it has read the text (of a sent
+        // and a posted message waiting, the sent one comes first), while it fades the line
+        // or waits for the client. The press's answer comes back as a call here.
         const auto start = Clock::now();
-        answered &= SendAndWait(window.Control(kDefaultButtonName), BM_CLICK);
+        bool pressed = false;
+        answered &= ::SendMessageCallbackA(
+                         window.Control(kDefaultButtonName), BM_CLICK, 0, 0,
+                         [](HWND, UINT, ULONG_PTR done, LRESULT) { *reinterpret_cast<bool*>(done) = true; },
+                         reinterpret_cast<ULONG_PTR>(&pressed)) != 0;
+        for (const char key : typed) ::PostMessageA(text_box, WM_CHAR, static_cast<unsigned char>(key), 0);
+        answered &= test_support::WaitUntil([&] { return pressed; }, 120s);
         series.Timed(Milliseconds(Clock::now() - start));
-        const bool box_emptied = ::GetWindowTextLengthA(text_box) == 0;
+        // Settled once the keys are in: the text sent is taken out, or all of it kept.
+        std::string box;
+        const bool typing_kept = test_support::WaitUntil(
+            [&] {
+                box = test_support::ReadText(text_box);
+                return box == typed || box == text + typed;
+            },
+            10s);
+        if (!typing_kept) ++typing_lost;
+        const bool box_emptied = box != text + typed;
         const std::optional<std::string> arrived = lines.Next(60s);
         SendAndWait(client.MainWindow(), WM_NULL);
         if (arrived) {
@@ -386,7 +412,8 @@ bool RunSlowSends(PracticeClient& client, TranscriptTail& transcript, const Lumi
     Print("slow_sends_extra_lines", static_cast<double>(extra));
     Print("slow_sends_text_lost", static_cast<double>(text_lost));
     Print("slow_sends_text_kept", static_cast<double>(text_kept));
-    return series.Report() && answered && extra == 0 && text_lost == 0;
+    Print("slow_sends_typing_lost", static_cast<double>(typing_lost));
+    return series.Report() && answered && extra == 0 && text_lost == 0 && typing_lost == 0;
 }
 
 // ---- member-list reads and instant messages through the library ----------------------

@@ -16,6 +16,7 @@
 #include "app/window_behaviours.h"
 #include "chatlink/chat_room.h"
 #include "platform/child_controls.h"
+#include "platform/edit_selection.h"
 #include "platform/fonts.h"
 #include "platform/form_window.h"
 #include "platform/label_control.h"
@@ -191,9 +192,29 @@ constexpr std::string_view kMaybeSentCaption = "sent?";
 // or the line the first is still fading or sending could be sent twice.
 bool send_under_way = false;
 
-// Command1's Click: the selected style's line into the chat room, then the text box
-// emptied once the line is known to be in the room. The options are tested in order;
-// exactly one is selected.
+// Whether the caption says "sent?": a line may still come. Only the client's answer to a
+// later line settles it; a press refused meanwhile (the client still busy, another press
+// under way, no room) says nothing about that line and leaves the caption as it is.
+bool a_line_may_still_come = false;
+
+// Takes the text that was sent out of the text box, and nothing else: what the user
+// typed there while the line was on its way stays, the caret at its end.
+void TakeOutSentText(WindowHandle box, std::string_view sent) {
+    const std::string now = OwnControlText(box);
+    const std::optional<TextSpan> span = SentTextIn(sent, now);
+    if (!span) {
+        return;  // the user changed the text sent: all of it is theirs now
+    }
+    SendSetSelection(box, static_cast<long>(span->start),
+                     static_cast<long>(span->start + span->length));
+    SendReplaceSelection(box, "");
+    const long rest = static_cast<long>(now.size() - span->length);
+    SendSetSelection(box, rest, rest);
+}
+
+// Command1's Click: the selected style's line into the chat room, then the text sent
+// taken out of the text box once the line is known to be in the room. The options are
+// tested in order; exactly one is selected.
 void OnSendClick(WindowHandle form) {
     if (send_under_way) {
         return;
@@ -214,12 +235,14 @@ void OnSendClick(WindowHandle form) {
         // leaves the text to send again; so does one that may still come, and the button
         // says that.
         if (outcome == ChatLineOutcome::kSent) {
-            SetOwnControlText(Control(form, kTextBoxName), "");
+            TakeOutSentText(Control(form, kTextBoxName), text);
+            a_line_may_still_come = false;
+        } else if (outcome == ChatLineOutcome::kUnknown) {
+            a_line_may_still_come = true;
         }
         SetOwnControlText(Control(form, kDefaultButtonName),
-                       outcome == ChatLineOutcome::kUnknown
-                           ? kMaybeSentCaption
-                           : FindForm1Control(kDefaultButtonName)->text);
+                          a_line_may_still_come ? kMaybeSentCaption
+                                                : FindForm1Control(kDefaultButtonName)->text);
     }
     send_under_way = false;
 }

@@ -14,4 +14,14 @@ std::string BuildSendLine(TextStyle style, const PreviewColors& colors, std::str
     return line;
 }
 
+std::optional<TextSpan> SentTextIn(std::string_view sent, std::string_view now) {
+    if (now.starts_with(sent)) {
+        return TextSpan{0, sent.size()};
+    }
+    if (now.ends_with(sent)) {
+        return TextSpan{now.size() - sent.size(), sent.size()};
+    }
+    return std::nullopt;
+}
+
 }  // namespace lumivex

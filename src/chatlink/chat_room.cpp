@@ -37,41 +37,71 @@ WindowHandle ChatInputBox(WindowHandle room) {
     return FindChildWindow(room, conversation, kRichTextClass);
 }
 
-ChatLineOutcome TypeLineAndEnter(WindowHandle input, std::string_view line, WaitLimit limit) {
+namespace {
+
+// After a late answer to Enter: whether the line left the box. `shown` is what the box
+// showed right after our text was set.
+std::optional<bool> LineLeftTheBox(WindowHandle input, const std::string& shown,
+                                   InputAfterEnter after) {
+    const std::optional<std::string> now = TryReadWindowText(input);
+    if (!now || shown.empty())
+        return std::nullopt;  // an empty line looks the same taken or not
+    // Keys the user pressed while the client was busy come after Enter: they may stand
+    // behind our line, so it is still there when the box begins with it.
+    if (!now->starts_with(shown))
+        return true;
+    if (after == InputAfterEnter::kEmptied)
+        return false;
+    return std::nullopt;  // a client that keeps its input shows the same whether it said it
+}
+
+}  // namespace
+
+TypedChatLine TypeChatLine(WindowHandle input, std::string_view line, WaitLimit limit,
+                           InputAfterEnter after) {
+    TypedChatLine typed;
     if (APressIsUnderWay()) {
-        return ChatLineOutcome::kNotTaken;  // the earlier line may still be in the client's hands
+        return typed;  // the earlier line may still be in the client's hands
     }
     const PressUnderWay under_way;
     const Deadline deadline(limit);
     // A client that did not take the text is not sent Enter: whether it still takes the
     // text later or not, the line is not said, and a second wait on a slow client would
-    // double the time the user waits.
+    // double the time the user waits. Nothing is sent between the text and Enter but the
+    // read of what the box shows: each message between them is a moment in which the
+    // client could take a key the user pressed, which would go out with our line.
+    typed.box_touched = true;
     if (!SendSetText(input, line)) {
-        return ChatLineOutcome::kNotTaken;
+        return typed;
+    }
+    typed.shown = TryReadWindowText(input);
+    if (!typed.shown) {
+        return typed;
     }
     const SendResult entered = SendToWindow(input, Message::kChar, '\r', 0);
     const PressOutcome pressed =
-        SettlePress(entered, input, RemainingLimit(deadline), [&]() -> std::optional<bool> {
-            const std::optional<std::string> shown = TryReadWindowText(input);
-            if (!shown) return std::nullopt;
-            return *shown != line;
-        });
+        SettlePress(entered, input, RemainingLimit(deadline),
+                    [&] { return LineLeftTheBox(input, *typed.shown, after); });
     switch (pressed) {
-        case PressOutcome::kDone: return ChatLineOutcome::kSent;
-        case PressOutcome::kNotDone: return ChatLineOutcome::kNotTaken;
-        case PressOutcome::kUnknown: break;
+        case PressOutcome::kDone: typed.outcome = ChatLineOutcome::kSent; break;
+        case PressOutcome::kNotDone: typed.outcome = ChatLineOutcome::kNotTaken; break;
+        case PressOutcome::kUnknown: typed.outcome = ChatLineOutcome::kUnknown; break;
     }
-    return ChatLineOutcome::kUnknown;
+    return typed;
 }
 
-ChatLineOutcome TrySendChatLine(std::string_view line, WaitLimit limit) {
+ChatLineOutcome TypeLineAndEnter(WindowHandle input, std::string_view line, WaitLimit limit,
+                                 InputAfterEnter after) {
+    return TypeChatLine(input, line, limit, after).outcome;
+}
+
+ChatLineOutcome TrySendChatLine(std::string_view line, WaitLimit limit, InputAfterEnter after) {
     const WindowHandle input = ChatInputBox(LocateChatRoom());
     if (input == nullptr) {
         return ChatLineOutcome::kNoRoom;
     }
-    return TypeLineAndEnter(input, line, limit);
+    return TypeLineAndEnter(input, line, limit, after);
 }
-
 bool SendChatLine(std::string_view line) { return TrySendChatLine(line) == ChatLineOutcome::kSent; }
 
 }  // namespace lumivex

@@ -286,6 +286,86 @@ TEST_F(MainWindow, TheTextGoesOnlyWithALineKnownToBeInTheRoom) {
     EXPECT_EQ(ReadText(Control("Command1")), "send");
 }
 
+// Whether the client is inside a press it has not answered: it answers nothing meanwhile.
+bool ClientIsBusy(HWND client_window) {
+    DWORD_PTR answer = 0;
+    return ::SendMessageTimeoutA(client_window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 200, &answer) == 0;
+}
+
+// The user goes on typing in the text box while a slow client handles the line: only the
+// text sent leaves the box, and what was typed meanwhile stays, wherever it went.
+TEST_F(MainWindow, TypingDuringASlowSendStaysInTheTextBox) {
+    struct Case {
+        const char* name;
+        bool caret_at_end;  // where the user's keys go: behind the text or in front of it
+        std::string box_after;
+    };
+    const Case cases[] = {
+        {"typed behind", true, " and more"},
+        {"typed in front", false, "more: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t said_before = client().Records("chat").size();
+        ASSERT_TRUE(client().SlowPress("enter", 8s));  // past lumivex.exe's send bound (5 s)
+        const HWND box = Control("Text1");
+        test_support::WriteText(box, "sent text");
+        ::PostMessageA(Control("Command1"), BM_CLICK, 0, 0);
+        // The client is busy with Enter only after lumivex.exe read the text and typed it.
+        ASSERT_TRUE(test_support::WaitUntil([&] { return ClientIsBusy(client().MainWindow()); }));
+        const LPARAM at = c.caret_at_end ? 9 : 0;
+        SendBounded(box, EM_SETSEL, static_cast<WPARAM>(at), at);
+        for (const char key : c.box_after) SendBounded(box, WM_CHAR, static_cast<unsigned char>(key));
+        const std::string typed_in = ReadText(box);
+        ASSERT_NE(typed_in.find("sent text"), std::string::npos) << typed_in;
+        // Settled: the client said the line and lumivex.exe took the text sent out.
+        ASSERT_TRUE(test_support::WaitUntil(
+            [&] { return client().Records("chat").size() > said_before; }, 30s));
+        EXPECT_TRUE(test_support::WaitUntil([&] { return ReadText(box) != typed_in; }, 30s))
+            << "the text box still holds " << ReadText(box);
+        EXPECT_EQ(ReadText(box), c.box_after);
+        EXPECT_EQ(client().Records("chat").size(), said_before + 1);  // said once
+        EXPECT_EQ(ReadText(Control("Command1")), "send");
+        ASSERT_TRUE(client().ClearFaults());
+    }
+}
+
+// A line the client took and never answered leaves "sent?" on the button, and the text in
+// the box. A press refused while the client is still busy says nothing about that line:
+// "sent?" stays. Only a line the client answers brings "send" back.
+TEST_F(MainWindow, SentQuestionStaysUntilTheClientAnswers) {
+    // Longer than lumivex.exe's send bound and its 30 s wait for the late answer together.
+    ASSERT_TRUE(client().SlowPress("enter", 45s));
+    const HWND box = Control("Text1");
+    test_support::WriteText(box, "maybe");
+    ::PostMessageA(Control("Command1"), BM_CLICK, 0, 0);
+    ASSERT_TRUE(test_support::WaitUntil(
+        [&] { return ReadText(Control("Command1")) == "sent?"; }, 40s));
+    EXPECT_EQ(ReadText(box), "maybe");
+
+    // The client is still busy: this press is refused, and leaves the button as it was.
+    ASSERT_TRUE(ClientIsBusy(client().MainWindow()));
+    test_support::WriteText(box, "refused");
+    DWORD_PTR answer = 0;
+    ASSERT_NE(::SendMessageTimeoutA(Control("Command1"), BM_CLICK, 0, 0, SMTO_NORMAL, 30000,
+                                    &answer),
+              0);
+    EXPECT_EQ(ReadText(Control("Command1")), "sent?");
+    EXPECT_EQ(ReadText(box), "refused");
+
+    // Settled: the client said the first line; the next line it answers brings "send" back.
+    ASSERT_TRUE(test_support::WaitUntil(
+        [&] { return client().Records("chat").size() > announcements_; }, 60s));
+    ASSERT_TRUE(client().ClearFaults());
+    test_support::WriteText(box, "answered");
+    ASSERT_NE(::SendMessageTimeoutA(Control("Command1"), BM_CLICK, 0, 0, SMTO_NORMAL, 30000,
+                                    &answer),
+              0);
+    EXPECT_EQ(ReadText(Control("Command1")), "send");
+    EXPECT_EQ(ReadText(box), "");
+    EXPECT_EQ(RoomLines(2).size(), 2u);  // "maybe" once, "answered"; never "refused"
+}
+
 TEST_F(MainWindow, TheDashLabelMinimises) {
     test_support::PostClick(Control("Label1"));
     EXPECT_TRUE(test_support::WaitUntil([&] { return ::IsIconic(form_) != 0; }));

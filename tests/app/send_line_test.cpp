@@ -46,5 +46,27 @@ TEST(BuildSendLine, KeepsEveryByteOfTheText) {
     EXPECT_EQ(characters, text);
 }
 
+// Only the text sent leaves the box; what the user typed during a slow send stays.
+TEST(SentTextIn, FindsTheTextSentAtEitherEndOrNowhere) {
+    struct Case {
+        const char* sent;
+        const char* now;
+        std::optional<TextSpan> span;
+    };
+    const Case cases[] = {
+        {"hello", "hello", TextSpan{0, 5}},            // nothing typed meanwhile
+        {"hello", "hello and more", TextSpan{0, 5}},   // typed behind it
+        {"hello", "more hello", TextSpan{5, 5}},       // typed in front of it
+        {"hello", "hello hello", TextSpan{0, 5}},      // the start wins
+        {"hello", "help", std::nullopt},               // the text sent was changed
+        {"hello", "", std::nullopt},                   // emptied by the user
+        {"hello", "he llo", std::nullopt},             // typed inside it
+        {"", "typed meanwhile", TextSpan{0, 0}},        // nothing was sent to take out
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SentTextIn(c.sent, c.now), c.span) << c.sent << " in " << c.now;
+    }
+}
+
 }  // namespace
 }  // namespace lumivex

@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "chatlink/chat_room.h"
 #include "cli_process.h"
 #include "client/mailbox/mail_scenario.h"
 #include "client/mailbox/mailbox.h"
 #include "client/mailbox/saved_mail.h"
+#include "platform/window_messages.h"
 #include "support/practice_client_fixture.h"
 
 namespace lumivex {
@@ -378,6 +380,7 @@ TEST_F(CliProgram, ASlowClientSaysEachLineOnceAndAnUnansweredPressIsStatusFive) 
     EXPECT_EQ(Fields("chat", "text"), std::vector<std::string>{"slow line three"});
 }
 
+<<<<<<< HEAD
 // A client that does not answer has no list: status 4 saying nothing was done, never a
 // count of 0 or "the list has 0"; a delete it takes and does not answer by --timeout is
 // status 5.
@@ -480,6 +483,58 @@ TEST_F(CliProgram, InputAsTheUserWroteItOrAClearRefusal) {
         ASSERT_TRUE(client().Command({"main-window"}).value_or(0) != 0);  // settled
         c.check();
     }
+=======
+// Every chat line's result reaches the exit status: nothing said is never status 0, a
+// line a slow client may have said is 5, a run of lines that stops part way says which
+// went, and what the user typed in the room's box meanwhile is kept or printed.
+TEST_F(CliProgram, EveryChatLineResultReachesTheExitStatus) {
+    const auto said = [](std::vector<std::string> lines) {
+        return [lines] { EXPECT_EQ(Fields("chat", "text"), lines); };
+    };
+    const auto input_box = [] { return ChatInputBox(LocateChatRoom()); };
+    RunAll({
+        {"bold initials into a hung client", [] { Sample(); EXPECT_TRUE(client().Hang(6500ms)); },
+         {"room", "say", "--bold-initials", "ab cd"}, kFailed, "",
+         "the client did not take the line", said({})},
+        {"wavy text with no room", Me, {"send", "--wavy-text", "abc"}, kNotThere, "",
+         "no chat room is open", said({})},
+        {"a slow client that keeps its input",
+         [] {
+             Sample();
+             EXPECT_TRUE(client().KeepInputAfterEnter());
+             EXPECT_TRUE(client().SlowPress("enter", 7000ms));
+         },
+         {"room", "say", "kept but said"}, kUnknown, "", "the line may still appear in the room",
+         said({"kept but said"})},
+        {"typing during a slow send that keeps the input",
+         [&] {
+             Sample();
+             EXPECT_TRUE(SendSetText(input_box(), "hel"));
+             EXPECT_TRUE(client().SlowPress("enter", 7000ms));
+             EXPECT_TRUE(client().Command({"type-during-enter", "lo"}).has_value());
+         },
+         {"send", "--preset", "57", "slow two"}, kDone, "", "it was: hel",
+         [&] {
+             EXPECT_EQ(Fields("chat", "text").size(), 1u);
+             EXPECT_EQ(TryReadWindowText(input_box()), std::optional<std::string>("lo"));
+         }},
+    });
+    const CliRun run = Run({"lines from a file, stopping part way",
+                            [] {
+                                Sample();
+                                EXPECT_TRUE(client().SlowPress("enter", 9000ms, 2));
+                            },
+                            {"room", "say", "--file", "-", "--timeout", "1"}, kUnknown, "",
+                            "stopped at line 3: the client took the line", {},
+                            "first line\nno\nsecond line\nthird line\n"});
+    EXPECT_NE(run.err.find("; lines said before it: 1; the lines after it were not sent"),
+              std::string::npos)
+        << run.err;
+    ASSERT_TRUE(client().WaitForRecord(  // settled: the client acted on the second line
+        [](const TranscriptRecord& r) { return r.event == "chat" && r.Field("text") == "second line"; },
+        30s));
+    EXPECT_EQ(Fields("chat", "text"), (std::vector<std::string>{"first line", "second line"}));
+>>>>>>> i26-typing
 }
 
 // What is there: the client's windows, those Lumivex recognises marked.

@@ -2,6 +2,8 @@
 
 #include <richedit.h>
 
+#include <utility>
+
 #include "conversation_view.h"
 #include "desktop.h"
 
@@ -57,6 +59,10 @@ void ChatRoom::SendLine(const std::string& line) {
     desktop().transcript().Write("chat", {{"room", Caption()}, {"sender", sender}, {"text", line}});
     if (!desktop().faults().keep_input_after_enter)
         input_.Clear();
+    // Keys the user pressed while the client was busy with this Enter come in behind it.
+    const std::string typed = std::exchange(desktop().faults().typed_during_enter, {});
+    for (const char key : typed)
+        ::SendMessageA(input_.control(), WM_CHAR, static_cast<unsigned char>(key), 0);
 }
 
 void ChatRoom::OnInputSet() {

@@ -111,6 +111,10 @@ std::intptr_t RunCommand(Desktop& desktop, ControlChannel& control, const Comman
         faults.keep_input_after_enter = command[1] == "1";
         return 1;
     }
+    if (name == "type-during-enter" && arguments == 1) {
+        faults.typed_during_enter = command[1];
+        return 1;
+    }
     if (name == "set-text-hang" && arguments == 1) {
         const auto milliseconds = ParseUnsigned(command[1]);
         if (!milliseconds)

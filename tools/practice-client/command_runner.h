@@ -38,6 +38,8 @@ inline std::intptr_t WindowResult(const void* window) {
 //   late-mark MS                           a member window's check box answers its click
 //                                          with the old mark, shows the new one MS later
 //   keep-input 0|1                         Enter sends the line but leaves the input box's text
+//   type-during-enter TEXT                 the next Enter in a room: once acted on, TEXT is
+//                                          typed into the input box before it is answered
 //   set-text-hang MS                       a room's input box takes a text set by another
 //                                          program, then the client hangs MS before answering
 //   clear-faults

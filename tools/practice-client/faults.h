@@ -36,6 +36,9 @@ struct Faults {
     // check boxes and icons.
     std::map<std::string, unsigned> build_late_ms;
     bool keep_input_after_enter = false;           // Enter sends but leaves the text
+    // Typed into the room's input box during the next Enter, once the client has acted on
+    // it and before it answers: keys a user pressed while the client was busy.
+    std::string typed_during_enter;
     // A text set into a room's input box by another program is taken, and then the
     // client is busy this long before it answers the set text.
     unsigned set_text_hang_ms = 0;

@@ -5,19 +5,26 @@
 
 namespace lumivex {
 
-ChatLineOutcome SendChatLines(std::string_view text, const SecondsWait& wait, WaitLimit limit) {
-    if (LocateChatRoom() == nullptr)
-        return ChatLineOutcome::kNoRoom;
+ChatLinesResult SendChatLines(std::string_view text, const SecondsWait& wait, WaitLimit limit) {
+    ChatLinesResult result;
+    if (LocateChatRoom() == nullptr) {
+        result.outcome = ChatLineOutcome::kNoRoom;
+        return result;
+    }
     for (const ChatLinesStep& step : PlanChatLines(text)) {
         if (step.kind == ChatLinesStep::Kind::kWait) {
             wait(step.seconds);
             continue;
         }
         const ChatLineOutcome said = TrySendChatLine(step.line, limit);
-        if (said != ChatLineOutcome::kSent)
-            return said;
+        if (said != ChatLineOutcome::kSent) {
+            result.outcome = said;
+            result.stopped_at = step.line_number;
+            return result;
+        }
+        result.said.push_back(step.line_number);
     }
-    return ChatLineOutcome::kSent;
+    return result;
 }
 
 }  // namespace lumivex

@@ -20,11 +20,14 @@ inline constexpr int kLinesPerBreath = 4;
 struct ChatLinesStep {
     enum class Kind { kSend, kWait };
     Kind kind;
-    std::string line;  // for kSend
-    int seconds = 0;   // for kWait
+    std::string line;     // for kSend
+    int seconds = 0;      // for kWait
+    int line_number = 0;  // for kSend: the line's place in the text, from 1
 
-    static ChatLinesStep Send(std::string line) { return {Kind::kSend, std::move(line), 0}; }
-    static ChatLinesStep Wait(int seconds) { return {Kind::kWait, {}, seconds}; }
+    static ChatLinesStep Send(std::string line, int line_number) {
+        return {Kind::kSend, std::move(line), 0, line_number};
+    }
+    static ChatLinesStep Wait(int seconds) { return {Kind::kWait, {}, seconds, 0}; }
     bool operator==(const ChatLinesStep&) const = default;
 };
 
@@ -34,5 +37,9 @@ std::vector<ChatLinesStep> PlanChatLines(std::string_view text);
 // Every line of the text as LineOfText gives line 1, 2, ... CountLines(text), made in one
 // pass (time linear in the text's length).
 std::vector<std::string> LinesOfText(std::string_view text);
+
+// Line numbers in order as a reader takes them in: runs of three or more joined,
+// "1-3, 5, 7, 8"; "none" for no number.
+std::string LineNumbersText(const std::vector<int>& numbers);
 
 }  // namespace lumivex

@@ -230,8 +230,15 @@ int RunSend(const FadeCommandOptions& options) {
         return kBadUsage;
     }
     if (options.fade == FadeKind::kWavyText) {
-        WavyText(*text);  // posts its fixed line; the wave itself is printed
-        std::printf("%s\n", BuildWavyText(*text).c_str());
+        // Posts its fixed line; the wave itself is printed once the line is said.
+        const WavyTextResult wavy = WavyText(*text, options.limit);
+        const ChatLineStatus status = StatusOfChatLine(
+            wavy.posted, static_cast<double>(options.limit.duration.count()) / 1000.0);
+        if (status.status != kDone) {
+            Complain(status.message);
+            return status.status;
+        }
+        std::printf("%s\n", wavy.wave.c_str());
         return kDone;
     }
     const DeliverableLine line = FadedLine(options, *text);
@@ -244,8 +251,9 @@ int RunSend(const FadeCommandOptions& options) {
     if (!unrestored.empty()) {
         std::string shown;
         AppendForTerminal(unrestored, options.encoding.value_or(DefaultEncoding()), shown);
-        Complain("what was typed in the room's input box could not be put back (the client "
-                 "did not answer); it was: " + shown);
+        Complain("what was typed in the room's input box before the send was not put back "
+                 "(the client did not answer, or more was typed there meanwhile, which is left "
+                 "as it is); it was: " + shown);
     }
     const ChatLineStatus status = StatusOfChatLine(
         sent.value, static_cast<double>(options.limit.duration.count()) / 1000.0);

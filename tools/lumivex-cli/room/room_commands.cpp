@@ -2,12 +2,15 @@
 #include "room/room_commands.h"
 
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "chatlink/captions.h"
 #include "chatlink/chat_room.h"
+#include "client/room/bold_initials.h"
 #include "client/room/chat_lines.h"
+#include "client/room/chat_lines_plan.h"
 #include "client/room/member_ignore.h"
 #include "client/room/member_list.h"
 #include "client/room/member_matching.h"
@@ -22,38 +25,46 @@ int NoRoom(CommandContext& context) {
     return context.Fail(kNotThere, "no chat room is open in the client");
 }
 
-int SayLine(const RoomSay& say, CommandContext& context) {
-    const auto line = context.ClientArgument(say.text);
-    if (!line) return kBadUsage;
-    const ChatLineOutcome outcome = TrySendChatLine(*line, context.limit());
-    if (outcome == ChatLineOutcome::kSent) return context.Done();
+// Says one line in the client's code page; `reported` goes in the report once it is said.
+int SayOneLine(const std::string& line, CommandContext& context, bool reported) {
+    const ChatLineOutcome outcome = TrySendChatLine(line, context.limit());
     if (outcome == ChatLineOutcome::kNoRoom) return NoRoom(context);
     const ChatLineStatus status = StatusOfChatLine(
         outcome, static_cast<double>(context.limit().duration.count()) / 1000.0);
-    return context.Fail(status.status, status.message);
+    if (status.status != kDone) return context.Fail(status.status, status.message);
+    if (reported) context.report().Text("line", line);
+    return context.Done();
+}
+
+int SayLine(const RoomSay& say, CommandContext& context) {
+    const auto line = context.ClientArgument(say.text);
+    if (!line) return kBadUsage;
+    return SayOneLine(*line, context, /*reported=*/false);
 }
 
 int SayFile(const RoomSay& say, CommandContext& context) {
     const auto text = context.LinesOrFile(say.text, say.file);
     if (!text) return kBadUsage;
     if (LocateChatRoom() == nullptr) return NoRoom(context);
-    const ChatLineOutcome said = SendChatLines(*text, WaitSeconds, context.limit());
-    if (said == ChatLineOutcome::kSent) return context.Done();
-    if (said == ChatLineOutcome::kNoRoom) {
-        return context.Fail(kFailed, "the room closed; a line did not reach it and the lines "
-                                     "after it were not said");
+    const ChatLinesResult said = SendChatLines(*text, WaitSeconds, context.limit());
+    if (said.outcome == ChatLineOutcome::kSent) return context.Done();
+    // Which lines went and where it stopped, so that a retry repeats none of them.
+    const std::string stopped = "stopped at line " + std::to_string(said.stopped_at) + ": ";
+    const std::string progress = "; lines said before it: " + LineNumbersText(said.said) +
+                                 "; the lines after it were not sent";
+    if (said.outcome == ChatLineOutcome::kNoRoom) {
+        return context.Fail(kFailed, stopped + "the room closed and the line did not reach it" +
+                                         progress);
     }
     const ChatLineStatus status = StatusOfChatLine(
-        said, static_cast<double>(context.limit().duration.count()) / 1000.0);
-    return context.Fail(status.status, status.message + "; the lines after it were not said");
+        said.outcome, static_cast<double>(context.limit().duration.count()) / 1000.0);
+    return context.Fail(status.status, stopped + status.message + progress);
 }
 
 int SayBoldInitials(const RoomSay& say, CommandContext& context) {
     const auto text = context.ClientArgument(say.text);
     if (!text) return kBadUsage;
-    if (LocateChatRoom() == nullptr) return NoRoom(context);
-    context.report().Text("line", SendBoldInitialsLine(*text));
-    return context.Done();
+    return SayOneLine(BoldInitialsLine(*text), context, /*reported=*/true);
 }
 
 int Run(const RoomSay& say, CommandContext& context) {

@@ -40,9 +40,9 @@ Waited<ChatLineOutcome> TwoToneFade(int row, std::string_view text, std::string_
     return line ? DeliverLine(*line, limit) : kNothingSent;
 }
 
-FadedText WavyText(std::string_view text) {
-    SendChatLine(kWavyTextPostedLine);
-    return BuildWavyText(text);
+WavyTextResult WavyText(std::string_view text, WaitLimit limit) {
+    const ChatLineOutcome posted = TrySendChatLine(kWavyTextPostedLine, limit);
+    return {BuildWavyText(text), posted};
 }
 
 }  // namespace lumivex

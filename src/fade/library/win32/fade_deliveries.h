@@ -30,8 +30,15 @@ Waited<ChatLineOutcome> TwoToneFade(int row, std::string_view text,
                          std::string_view header_digits = kDefaultTwoToneHeaderDigits,
                          WaitLimit limit = {});
 
-// Posts kWavyTextPostedLine into the chat room with SendChatLine and returns the waved
-// text (BuildWavyText), which is not sent.
-FadedText WavyText(std::string_view text);
+// What WavyText did: the waved text (BuildWavyText), which is not sent, and what became
+// of the fixed line it posts.
+struct WavyTextResult {
+    FadedText wave;
+    ChatLineOutcome posted = ChatLineOutcome::kNotTaken;
+};
+
+// Posts kWavyTextPostedLine into the chat room with TrySendChatLine (within `limit`) and
+// returns the waved text with the post's outcome.
+WavyTextResult WavyText(std::string_view text, WaitLimit limit = {});
 
 }  // namespace lumivex

@@ -4,57 +4,102 @@
 #include <optional>
 #include <string>
 
+#include "platform/edit_selection.h"
 #include "platform/message_pump.h"
+#include "platform/window_lookup.h"
 #include "platform/window_messages.h"
 
 namespace lumivex {
 namespace {
 
-// Waits, resting in the message queue, until the box reads empty: the client has taken
-// the line out of it. A box that has gone reads empty too: nothing left to wait for.
-Completion WaitForEmptyBox(WindowHandle box, const Deadline& deadline) {
+// Waits, resting in the message queue, until the box no longer shows our line: the client
+// has taken it out (the box reads empty), or the user has typed there. kTimedOut when our
+// line is still there at the deadline: the client keeps it, or is slow to let it go.
+Completion WaitForOurLineToGo(WindowHandle box, const std::string& ours,
+                              const Deadline& deadline) {
     PumpMessages();
-    while (!TryReadWindowText(box).value_or(std::string()).empty()) {
+    while (true) {
+        const std::optional<std::string> now = TryReadWindowText(box);
+        if (now ? *now != ours : !WindowExists(box)) {
+            return Completion::kCompleted;
+        }
         if (deadline.expired()) {
             return Completion::kTimedOut;
         }
         const double remaining = static_cast<double>(deadline.remaining().count()) / 1000.0;
         RestInMessageQueue(std::min(kInputBoxCheckSeconds, remaining));
     }
-    return Completion::kCompleted;
+}
+
+// Puts the pending input back where the client leaves the box after Enter: empty, or
+// still showing our line. Anything else there is the user's typing since, which an older
+// text must never be written over: it stays, and the pending input goes to the caller.
+// The text goes in with EM_REPLACESEL, at the caret or over our line only, never over the
+// whole box: a key the client takes between our last look and the put-back stays too.
+// The caret ends after the pending input.
+void PutBack(WindowHandle box, const std::string& kept, const std::string& ours,
+             std::string* unrestored) {
+    const auto hand_back = [&] {
+        if (unrestored != nullptr) *unrestored = kept;
+    };
+    const std::optional<std::string> now = TryReadWindowText(box);
+    if (!now) {
+        hand_back();
+        return;
+    }
+    if (*now == kept) {
+        return;  // as the user left it: our text never reached the box, or the user typed it again
+    }
+    if (!now->empty() && *now != ours) {
+        hand_back();
+        return;
+    }
+    const bool over_our_line = !now->empty();
+    if (over_our_line &&
+        !SendSetSelection(box, 0, static_cast<long>(ours.size()))) {
+        hand_back();
+        return;
+    }
+    if (!SendReplaceSelection(box, kept)) {
+        hand_back();
+    }
 }
 
 }  // namespace
 
 Waited<ChatLineOutcome> SendChatLineKeepInput(std::string_view line, WaitLimit limit,
-                                              std::string* unrestored) {
+                                              std::string* unrestored, InputAfterEnter after) {
     const WindowHandle box = ChatInputBox(LocateChatRoom());
     if (box == nullptr) {
         return {ChatLineOutcome::kNoRoom, Completion::kCompleted};  // nothing to send or keep
     }
-    // What the user typed must be known before the line may replace it.
+    // What the user typed must be known before the line may replace it. The line replaces
+    // it at once, in one message: no clearing first, which would add moments in which a key
+    // the user presses could be wiped out. What no message order can close: a key the
+    // client takes between answering this read and getting our line is replaced with the
+    // rest, and one it takes between our line and Enter goes out with the line.
     const std::optional<std::string> kept = TryReadWindowText(box);
     if (!kept) {
         return {ChatLineOutcome::kNotTaken, Completion::kCompleted};
     }
     const Deadline deadline(limit);
-    Waited<ChatLineOutcome> result{ChatLineOutcome::kNotTaken, Completion::kCompleted};
-    const bool emptied = kept->empty() || (SendToWindow(box, Message::kClear) &&
-                                           SendSetText(box, ""));
-    if (emptied) {
-        result.value = TypeLineAndEnter(box, line, RemainingLimit(deadline));
+    const TypedChatLine typed = TypeChatLine(box, line, RemainingLimit(deadline), after);
+    Waited<ChatLineOutcome> result{typed.outcome, Completion::kCompleted};
+    if (!typed.box_touched) {
+        return result;  // nothing was typed: the box is as the user left it
     }
-    if (result.value == ChatLineOutcome::kSent) {
-        result.completion = WaitForEmptyBox(box, deadline);
+    const std::string ours = typed.shown.value_or(std::string(line));
+    if (typed.outcome == ChatLineOutcome::kSent) {
+        result.completion = WaitForOurLineToGo(box, ours, deadline);
     }
-    // Always put back, the empty text too: the box ends as the user left it, whether the
-    // line went, stayed or was never typed. A client still busy with Enter gets a little
-    // longer first: a text sent to it meanwhile could be dropped.
-    const bool answering = result.value != ChatLineOutcome::kUnknown ||
-                           WaitForLaterAnswer(box, SendBound()) == LaterAnswer::kAnswered;
-    if ((!answering || !SendSetText(box, *kept)) && unrestored != nullptr) {
-        *unrestored = *kept;
+    // A client still busy with Enter gets a little longer first: a text sent to it
+    // meanwhile could be dropped, and what its box will show is not known yet.
+    if (typed.outcome == ChatLineOutcome::kUnknown &&
+        WaitForLaterAnswer(box, SendBound()) != LaterAnswer::kAnswered) {
+        if (unrestored != nullptr) *unrestored = *kept;
+        return result;
     }
+    PutBack(box, *kept, ours, unrestored);
     return result;
 }
 

@@ -11,22 +11,26 @@ namespace lumivex {
 inline constexpr double kInputBoxCheckSeconds = 0.02;
 
 // Sends `line` into the open chat room without losing what the user has typed there and
-// not yet sent: the pending input is taken out of the room's input box, the line is typed
-// in and Enter pressed (TypeLineAndEnter), and once the client has taken the line (the box
-// reads empty) the pending input is put back. The wait rests in the message queue, so
-// this program's windows stay alive, and gives up after `limit`; the pending input is
-// put back then too, over the line the client kept. When the box cannot be read, nothing
-// is typed into it: the user's text stays as it was and the line is kNotTaken.
+// not yet sent: the pending input is read, the line typed over it and Enter pressed
+// (TypeChatLine, `after` as it has it), and once the client has taken the line (the box
+// reads empty) the pending input is put back, the caret after it. The wait rests in the
+// message queue, so this program's windows stay alive, and gives up after `limit`; the
+// pending input is put back then too, over the line the client kept. When the box cannot
+// be read, nothing is typed into it: the user's text stays as it was and the line is
+// kNotTaken.
 //
-// After an Enter the client has not answered (kUnknown) the pending input waits one more
-// send bound for the client to answer before it is put back; when it still cannot be put
-// back it goes to `*unrestored` (when given), for the caller to show: it is never simply
-// dropped.
+// The pending input is put back only into a box that shows what the client leaves after
+// Enter (empty, or our line). A box holding anything else holds what the user typed
+// meanwhile: it is left as it is, and the pending input goes to `*unrestored` (when
+// given) for the caller to show. So does the pending input of an Enter the client has not
+// answered (kUnknown) one send bound after the limit. It is never written over newer
+// typing, and never simply dropped.
 //
-// value: what became of the line (TypeLineAndEnter's outcomes, kNoRoom with no room
-// open). timed_out(): the line was sent but the client still held it at the limit.
+// value: what became of the line (TypeChatLine's outcomes, kNoRoom with no room open).
+// timed_out(): the line was sent but the client still held it at the limit.
 Waited<ChatLineOutcome> SendChatLineKeepInput(std::string_view line, WaitLimit limit = {},
-                                              std::string* unrestored = nullptr);
+                                              std::string* unrestored = nullptr,
+                                              InputAfterEnter after = InputAfterEnter::kNotKnown);
 
 // SendChatLineKeepInput("<b>" + line + "</b>"): the empty line sends "<b></b>".
 Waited<ChatLineOutcome> SendBoldChatLine(std::string_view line, WaitLimit limit = {},

@@ -90,10 +90,31 @@ TEST_F(FadeDeliveries, PalettesAndTwoTonesReachTheRoom) {
                                "<font color=#00FF00>"}));
 }
 
-TEST_F(FadeDeliveries, WavyTextPostsOnlyItsFixedLine) {
-    EXPECT_EQ(WavyText("abcde"), "<sup>a</sup>b<sub>c</sub>d<sup>e</sup><sub></sub>");
-    EXPECT_EQ(SentLines(), std::vector<std::string>{
-                               "</u></i></b><font face=\"arial narrow\" font color=#ff0033>(p$)"});
+// The wave is only returned; the fixed line is posted, and what became of it is told, so
+// a caller with no room open does not take the post for done.
+TEST_F(FadeDeliveries, WavyTextPostsOnlyItsFixedLineAndSaysWhatBecameOfIt) {
+    const std::string fixed = "</u></i></b><font face=\"arial narrow\" font color=#ff0033>(p$)";
+    struct Case {
+        const char* name;
+        bool room_open;
+        ChatLineOutcome posted;
+        std::vector<std::string> said;
+    };
+    const Case cases[] = {
+        {"room open", true, ChatLineOutcome::kSent, {fixed}},
+        {"no room", false, ChatLineOutcome::kNoRoom, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        client().Reset();
+        if (c.room_open) {
+            ASSERT_NE(client().OpenRoom("Town Square", {}), nullptr);
+        }
+        const WavyTextResult result = WavyText("abcde");
+        EXPECT_EQ(result.wave, "<sup>a</sup>b<sub>c</sub>d<sup>e</sup><sub></sub>");
+        EXPECT_EQ(result.posted, c.posted);
+        EXPECT_EQ(SentLines(), c.said);
+    }
 }
 
 }  // namespace

@@ -171,5 +171,63 @@ TEST_F(KeepInputWithABusyClient, AnUnreadableBoxIsNotTouched) {
     EXPECT_TRUE(SentLines().empty());
 }
 
+// The user goes on typing in the room's input box while the client handles the line. What
+// they typed is never written over: the box is left as they left it and the text saved
+// before the send is handed back. Put back into a box the client left as it leaves it
+// after Enter, the saved text has the caret after it.
+TEST_F(KeepInputWithABusyClient, TypingDuringTheSendIsNeverWrittenOver) {
+    struct Case {
+        const char* name;
+        std::chrono::milliseconds slow_enter;  // 0: the client answers Enter at once
+        bool keep_input;                       // the client keeps the line after Enter
+        const char* typed;                     // keys pressed while the client was busy
+        ChatLineOutcome outcome;
+        std::string box_after;
+        std::string handed_back;
+    };
+    const std::string line = "slow but sure";
+    const Case cases[] = {
+        {"typed on during a slow Enter", 2000ms, false, "lo", ChatLineOutcome::kSent, "lo",
+         "hel"},
+        {"typed it all during a slow Enter", 2000ms, false, "hello", ChatLineOutcome::kSent,
+         "hello", "hel"},
+        {"typed during a quick Enter", 0ms, false, "lo", ChatLineOutcome::kSent, "lo", "hel"},
+        {"nothing typed during a slow Enter", 2000ms, false, "", ChatLineOutcome::kSent, "hel",
+         ""},
+        // Our line still in the box after a late answer proves nothing here: not "not said".
+        {"typed behind the line a slow client kept", 2000ms, true, "lo",
+         ChatLineOutcome::kUnknown, line + "lo", "hel"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(client().Reset());
+        client().SignOn("Some Member");
+        room_ = client().OpenRoom("Town Square", {"Some Member"});
+        ASSERT_NE(room_, nullptr);
+        if (c.slow_enter.count() != 0) {
+            ASSERT_TRUE(client().SlowPress("enter", c.slow_enter));
+        }
+        if (c.keep_input) client().KeepInputAfterEnter();
+        if (*c.typed != '\0') {
+            ASSERT_TRUE(client().Command({"type-during-enter", c.typed}));
+        }
+        TypeIntoInputBox("hel");
+
+        std::string handed_back;
+        const auto result = SendChatLineKeepInput(line, WaitLimit{10s}, &handed_back);
+        EXPECT_EQ(result.value, c.outcome);
+        EXPECT_FALSE(result.timed_out());
+        EXPECT_EQ(handed_back, c.handed_back);
+        // Settled: reading the box is a round trip through the client's thread.
+        EXPECT_EQ(InputBoxText(), c.box_after);
+        EXPECT_EQ(SentLines(), std::vector<std::string>{line});
+        if (c.handed_back.empty()) {
+            const LRESULT selection = ::SendMessageA(ChatInputBox(room_), EM_GETSEL, 0, 0);
+            EXPECT_EQ(LOWORD(selection), 3);  // the caret after "hel"
+            EXPECT_EQ(HIWORD(selection), 3);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace lumivex
