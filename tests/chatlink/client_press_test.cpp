@@ -39,7 +39,7 @@ class ClientPress : public PracticeClientTest {
     }
     SendResult Enter() const { return SendToWindow(input_, Message::kChar, 13); }
     // A round trip: whatever the client was busy with is done.
-    void Settle() const { ASSERT_TRUE(client().Command({"main-window"}).value_or(0) != 0); }
+    void Settle() const { ASSERT_TRUE(client().Settle()); }
     std::size_t Said() const { return client().Records("chat").size(); }
     // A look that counts its calls.
     PressLook Look(std::optional<bool> shows) {

@@ -38,7 +38,7 @@ CliRun RunDesktopCase(PracticeClient& client, const CliDesktopCase& c) {
 }
 
 void SettleClient(PracticeClient& client) {
-    EXPECT_NE(client.Command({"main-window"}).value_or(0), 0);
+    client.Settle();
 }
 
 std::vector<std::string> FieldValues(const PracticeClient& client, const std::string& event,

@@ -69,6 +69,7 @@ class CliProgram : public PracticeClientTest {
         } else {
             EXPECT_NE(run.err.find(c.err), std::string::npos) << c.title << ": " << run.err;
         }
+        EXPECT_TRUE(client().Settle()) << c.title;  // a second press would show in the records
         if (c.check) c.check();
         return run;
     }
@@ -240,7 +241,8 @@ TEST_F(CliProgram, KeywordsMenusAndInstantMessages) {
              Me();
              Command({"instant-message", "Instant Message From: Bob", "Bob", "hi"});
          },
-         {"im", "reply", "back soon"}, kDone, "", "",
+         {"im", "reply", "back soon"}, kDone, "",
+         "the instant-message window \"Instant Message From: Bob\"",
          [] { EXPECT_TRUE(Recorded("im_reply", "text", "back soon")); }},
     });
 }
@@ -480,7 +482,7 @@ TEST_F(CliProgram, InputAsTheUserWroteItOrAClearRefusal) {
             EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
             EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;  // one line
         }
-        ASSERT_TRUE(client().Command({"main-window"}).value_or(0) != 0);  // settled
+        ASSERT_TRUE(client().Settle());
         c.check();
     }
 =======

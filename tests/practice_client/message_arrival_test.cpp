@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,30 @@ TEST_F(MessageArrival, EachHalfOfAClickAsItCame) {
     EXPECT_EQ(client().Arrivals({"toolbar_icon"}),
               (std::vector<std::string>{"toolbar_icon sent", "toolbar_icon posted",
                                         "toolbar_icon sent, then posted"}));
+}
+
+// Settle returns once the client has handled what was posted to it before, with no wait
+// for a record: a command alone would be handled ahead of the posted presses. So does it
+// behind a client busy in a press or hung.
+TEST_F(MessageArrival, SettleComesAfterEveryPressPostedBefore) {
+    const struct {
+        const char* title;
+        std::function<void()> before;
+    } cases[] = {
+        {"an idle client", [] {}},
+        {"a client busy in a press", [] { ASSERT_TRUE(client().SlowPress("keyword", 1500ms)); }},
+        {"a hung client", [] { ASSERT_TRUE(client().Hang(1500ms)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        ASSERT_TRUE(client().Reset());
+        c.before();
+        ::PostMessageA(KeywordField(), WM_CHAR, '\r', 0);
+        for (int i = 0; i < 3; ++i) PostedClick(ToolbarIcon(1));
+        ASSERT_TRUE(client().Settle());
+        EXPECT_EQ(client().Records("keyword").size(), 1u);
+        EXPECT_EQ(client().Records("toolbar_icon").size(), 3u);
+    }
 }
 
 TEST_F(MessageArrival, KeysClosesAndCommands) {

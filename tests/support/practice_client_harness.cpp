@@ -15,6 +15,7 @@ namespace {
 // Must match the practice client's control channel.
 constexpr char kControlClass[] = "LumivexPracticeControl";
 constexpr ULONG_PTR kCommandTag = 0x4C505243;
+constexpr UINT kSettleMessage = WM_APP + 2;  // the practice client's ControlChannel::kSettleMessage
 
 // A name no other client of this machine uses.
 std::string UniqueName(std::string_view kind) {
@@ -229,6 +230,26 @@ bool PracticeClient::KeepInputAfterEnter(bool keep) {
 bool PracticeClient::SlowPress(const std::string& kind, std::chrono::milliseconds busy,
                                unsigned every) {
     return Expect({"slow-press", kind, std::to_string(busy.count()), std::to_string(every)}) != 0;
+}
+
+bool PracticeClient::Settle(std::chrono::milliseconds bound) {
+    const std::uintptr_t mark = ++settle_mark_;
+    if (!::PostMessageA(static_cast<HWND>(control_window_), kSettleMessage, mark, 0)) {
+        ADD_FAILURE() << "the settling message could not be posted to the practice client";
+        return false;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    while (true) {
+        const auto handled = Command({"settled-mark"});
+        if (handled && static_cast<std::uintptr_t>(*handled) == mark)
+            return true;
+        if (std::chrono::steady_clock::now() >= deadline) {
+            ADD_FAILURE() << "the practice client did not settle within " << bound.count()
+                          << " ms";
+            return false;
+        }
+        RestInMessageQueue(0.005);
+    }
 }
 
 bool PracticeClient::ClearFaults() {

@@ -75,6 +75,17 @@ class PracticeClient {
     bool SlowPress(const std::string& kind, std::chrono::milliseconds busy, unsigned every = 1);
     bool ClearFaults();
 
+    // A round trip that settles the client before a test counts what it recorded: a
+    // message posted to the client's control window, then commands until the client says
+    // it has handled that message. The client's one thread takes its posted messages in
+    // order, so every press posted to it before has been handled; a message sent before
+    // and still in its hands (a send that gave up at its bound) is finished first, as the
+    // thread handles one message at a time. A second press queued behind the first thus
+    // shows in the transcript. What the client does later on its own (a delayed act on a
+    // timer) is not covered: wait for its record. False (and a test failure) when the
+    // client does not get there within `bound`.
+    bool Settle(std::chrono::milliseconds bound = std::chrono::milliseconds(15000));
+
     // --- transcript: the records written since the last Reset (all when none).
     std::vector<TranscriptRecord> Transcript() const;
     std::vector<TranscriptRecord> Records(std::string_view event) const;
@@ -107,6 +118,7 @@ class PracticeClient {
     WindowHandle control_window_ = nullptr;
     WindowHandle main_window_ = nullptr;
     bool closed_ = false;
+    std::uintptr_t settle_mark_ = 0;
 };
 
 }  // namespace lumivex::test_support

@@ -78,6 +78,8 @@ std::intptr_t RunCommand(Desktop& desktop, ControlChannel& control, const Comman
         return desktop.CloseWindow(command[1]) ? 1 : 0;
     if (name == "main-window" && arguments == 0)
         return WindowResult(desktop.frame());
+    if (name == "settled-mark" && arguments == 0)
+        return static_cast<std::intptr_t>(control.settled_mark());
     if (name == "hang" && arguments == 1) {
         const auto milliseconds = ParseUnsigned(command[1]);
         if (!milliseconds)

@@ -71,6 +71,9 @@ LRESULT CALLBACK ControlChannel::Proc(HWND window, UINT message, WPARAM wparam, 
         case WM_TIMER:
             self->delayed_.Run(wparam);
             return 0;
+        case kSettleMessage:
+            self->settled_mark_ = wparam;
+            return 0;
         case kHangMessage:
             ::Sleep(static_cast<DWORD>(wparam));  // the hung client: nothing is answered
             return 0;

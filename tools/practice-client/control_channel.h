@@ -30,6 +30,11 @@ class ControlChannel {
     // answered: a command's sender has its answer and the client hangs at once, before
     // any other message is taken.
     void HangAfterThisMessage(unsigned milliseconds);
+    // The mark of the last kSettleMessage handled (0: none yet). A test posts the message
+    // with a new mark and asks for it by command until it is back: the message has then
+    // been handled, and with it everything posted to this thread before it.
+    static constexpr UINT kSettleMessage = WM_APP + 2;
+    std::uintptr_t settled_mark() const { return settled_mark_; }
 
   private:
     static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
@@ -38,6 +43,7 @@ class ControlChannel {
     DelayedCalls& delayed_;
     HWND window_ = nullptr;
     unsigned hang_after_answer_ms_ = 0;
+    std::uintptr_t settled_mark_ = 0;
 };
 
 }  // namespace lumivex::practice

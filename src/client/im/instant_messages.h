@@ -28,12 +28,28 @@ std::string ReadLastInstantMessage();
 // "Instant Message From: Bob"); empty text when there is none or no window is open.
 std::string ReadInstantMessageSender();
 
-// Puts `text` into the answer box (replacing what it held), lets this program's windows
-// handle their pending messages, then presses the send icon (sent click, SettledClick).
-// kDone when the client answered the click, or answered it late with the answer box no
-// longer holding `text` (it went); kNotDone when no instant-message window is open, the
-// text or the click did not reach it, or after a late answer the box still holds `text`;
-// kUnknown when the client took the click and did not answer within `limit`.
-PressOutcome ReplyToInstantMessage(std::string_view text, WaitLimit limit = {});
+// How an answer to an instant message ended.
+enum class ReplyEnd {
+    kSent,       // the client answered the click, or later showed our answer in the conversation
+    kNotSent,    // the text or the click did not reach the window
+    kMaybeSent,  // the client took the click and has not shown the answer: it may still go
+    kNoWindow,   // no instant-message window is open
+    kBoxInUse,   // the answer box held text (the user's): nothing was typed or pressed
+};
+
+struct InstantMessageReply {
+    ReplyEnd end = ReplyEnd::kNoWindow;
+    // The window answered in, one the user has open: its caption, so that the caller can
+    // say which conversation it answered (empty with kNoWindow).
+    std::string window;
+};
+
+// Answers in the instant-message window (LocateInstantMessageWindow): puts `text` into
+// its answer box, lets this program's windows handle their pending messages, then presses
+// the send icon once (sent click, SettledClick). The window is the user's, so an answer
+// box already holding text is left as it is and nothing is pressed. After a late answer
+// the conversation tells: our answer added behind what it showed before the press, sent;
+// anything else cannot tell (the client may still send it), kMaybeSent.
+InstantMessageReply ReplyToInstantMessage(std::string_view text, WaitLimit limit = {});
 
 }  // namespace lumivex

@@ -108,5 +108,59 @@ TEST_F(ImProgram, OnAUsersDesktopOneMessageGoesToTheOneAskedFor) {
     for (const CliDesktopCase& c : cases) RunDesktopCase(client(), c);
 }
 
+// A reply goes into a conversation the user has open: the command names it, the answer goes
+// there once, and the other conversation is left as it was.
+TEST_F(ImProgram, AReplyNamesTheConversationItAnsweredIn) {
+    static const auto conversations = [] {
+        std::vector<std::string> shown;
+        for (WindowHandle w = FirstDocumentWindow(); w != nullptr; w = NextDocumentWindow(w)) {
+            if (ReadWindowCaption(w).starts_with("Instant Message From:")) {
+                shown.push_back(ReadControlText(NthChild(w, kRichTextClass, 1)) + "|" +
+                                ReadControlText(NthChild(w, kRichTextClass, 2)));
+            }
+        }
+        return shown;
+    };
+    static const auto replies = [] {
+        SettleClient(client());
+        std::vector<std::string> sent;
+        for (const TranscriptRecord& record : client().Records("im_reply"))
+            sent.push_back(record.Field("window") + ": " + record.Field("text"));
+        return sent;
+    };
+    static const auto two_conversations = [] {
+        Me();
+        ASSERT_NE(client().Command({"instant-message", "Instant Message From: Bob", "Bob", "hi"})
+                      .value_or(0), 0);
+        ASSERT_NE(client().Command({"instant-message", "Instant Message From: Ann", "Ann", "yo"})
+                      .value_or(0), 0);
+    };
+    const CliDesktopCase cases[] = {
+        {"two conversations open",
+         two_conversations,
+         {"im", "reply", "back soon"}, kCliDone, "",
+         "lumivex-cli: im reply: the instant-message window \"Instant Message From: Bob\"",
+         [] {
+             EXPECT_EQ(replies(), std::vector<std::string>{"Instant Message From: Bob: back soon"});
+             EXPECT_EQ(conversations(), (std::vector<std::string>{
+                                            "Bob:\t hi\rMe:\t back soon\r|", "Ann:\t yo\r|"}));
+         }},
+        {"a press the client is busy with past the timeout",
+         [] {
+             two_conversations();
+             ASSERT_TRUE(client().SlowPress("send-icon", 9000ms));
+         },
+         {"im", "reply", "back soon", "--timeout", "1"}, kCliUnknown, "",
+         "the instant-message window \"Instant Message From: Bob\"",
+         [] {
+             EXPECT_TRUE(WaitForEvent(client(), "im_reply"));
+             EXPECT_EQ(replies(), std::vector<std::string>{"Instant Message From: Bob: back soon"});
+             EXPECT_EQ(conversations(), (std::vector<std::string>{
+                                            "Bob:\t hi\rMe:\t back soon\r|", "Ann:\t yo\r|"}));
+         }},
+    };
+    for (const CliDesktopCase& c : cases) RunDesktopCase(client(), c);
+}
+
 }  // namespace
 }  // namespace lumivex

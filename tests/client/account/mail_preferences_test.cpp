@@ -58,6 +58,7 @@ TEST_F(MailPreferences, ClearsOneSetsTwoClearsSixAndConfirms) {
         client().SignOn("Me");
         ASSERT_EQ(client().Command({"mail-preferences", c.before}), 1);
         EXPECT_EQ(SetMailPreferences(), ActOutcome::kDone);
+        ASSERT_TRUE(client().Settle());
         EXPECT_EQ(client().Records("mail_icon").size(), 1u);
         EXPECT_EQ(ChecksSet(), (std::vector<std::string>{"1:0", "2:-1", "6:0"}));
         const auto confirmed = client().Records("mail_preferences");
@@ -125,7 +126,7 @@ TEST_F(MailPreferences, OnAUsersDesktopEachPressIsMadeOnceInItsOwnWindows) {
                 milliseconds(10000)));
         }
         ASSERT_TRUE(PreferencesClosed());
-        ASSERT_NE(client().Command({"main-window"}).value_or(0), 0);  // settled
+        ASSERT_TRUE(client().Settle());
         EXPECT_EQ(client().Records("mail_icon").size(), 1u);
         EXPECT_EQ(client().Records("mail_preferences").size(), 1u);
         // One Preferences window closed: ours; the user's is still open.
@@ -145,6 +146,7 @@ TEST_F(MailPreferences, WindowsShownBeforeTheirControlsAreWaitedFor) {
         ASSERT_EQ(client().Command({"build-late", action, "1500"}), 1);
         EXPECT_EQ(SetMailPreferences(WaitLimit{std::chrono::seconds(15)}), ActOutcome::kDone)
             << action;
+        ASSERT_TRUE(client().Settle());
         EXPECT_EQ(client().Records("mail_icon").size(), 1u) << action;
         EXPECT_EQ(ChecksSet(), (std::vector<std::string>{"1:0", "2:-1", "6:0"})) << action;
         EXPECT_EQ(client().Records("mail_preferences").size(), 1u) << action;
@@ -161,6 +163,7 @@ TEST_F(MailPreferences, EachWaitTimesOutWithinTheLimit) {
         const Stopwatch stopwatch;
         EXPECT_EQ(SetMailPreferences(limit), ActOutcome::kNoAnswer) << action;
         EXPECT_LT(stopwatch.Elapsed(), limit.duration + kGiveUpMargin) << action;
+        ASSERT_TRUE(client().Settle());
         EXPECT_TRUE(client().Records("check_set").empty());
         if (std::string(action) == "mail-preferences") {
             EXPECT_GE(client().Records("mail_icon").size(), 1u);
@@ -180,6 +183,7 @@ TEST_F(MailPreferences, PreferencesWithoutAllFourLabelsAreNotTaken) {
                                         {"_AOL_Icon", "Toolbar"},
                                         {"_AOL_Icon", "Mail"}});
     EXPECT_EQ(SetMailPreferences(WaitLimit{milliseconds(15000)}), ActOutcome::kDone);
+    ASSERT_TRUE(client().Settle());
     EXPECT_EQ(client().Records("mail_icon").size(), 1u);
     EXPECT_EQ(client().Records("mail_preferences").size(), 1u);
 }

@@ -69,6 +69,7 @@ TEST_F(MasterAccount, AnswerTextDecidesAndTheRoomIsTold) {
         EXPECT_EQ(answer.outcome, ActOutcome::kDone) << label;
         EXPECT_EQ(answer.master, c.master) << label;
         EXPECT_EQ(answer.told, std::optional<ChatLineOutcome>(ChatLineOutcome::kSent)) << label;
+        ASSERT_TRUE(client().Settle());  // a second click, posted, would show
         const auto chats = client().Records("chat");
         ASSERT_EQ(chats.size(), 1u) << label;
         EXPECT_EQ(chats[0].Field("text"), MasterAccountLine(c.master)) << label;
@@ -91,6 +92,7 @@ TEST_F(MasterAccount, NotMasterWithoutARoomStillAnswers) {
     EXPECT_EQ(answer.outcome, ActOutcome::kDone);
     EXPECT_FALSE(answer.master);
     EXPECT_EQ(answer.told, std::optional<ChatLineOutcome>(ChatLineOutcome::kNoRoom));
+    ASSERT_TRUE(client().Settle());
     EXPECT_TRUE(client().Records("chat").empty());
 }
 
@@ -129,7 +131,7 @@ TEST_F(MasterAccount, TheIconIsPressedOnceAndTheLineReported) {
         EXPECT_TRUE(client().WaitForRecord(
             [](const TranscriptRecord& r) { return r.event == "chat"; }, 10000ms));
         EXPECT_EQ(ClosedRecords("Parental Controls", 2), 2);
-        ASSERT_NE(client().Command({"main-window"}).value_or(0), 0);  // settled
+        ASSERT_TRUE(client().Settle());
         EXPECT_EQ(client().Arrivals({"parental_icon"}),
                   std::vector<std::string>{"parental_icon posted"});
         EXPECT_EQ(client().Records("chat").size(), 1u);
@@ -158,9 +160,10 @@ TEST_F(MasterAccount, EachWaitTimesOutWithinTheLimit) {
         EXPECT_LT(stopwatch.Elapsed(), c.limit.duration + kGiveUpMargin) << label;
         EXPECT_EQ(answer.outcome, ActOutcome::kNoAnswer) << label;
         EXPECT_FALSE(answer.master);
+        ASSERT_TRUE(client().Settle());  // a second click, posted, would show
         EXPECT_TRUE(client().Records("chat").empty()) << label;  // no answer, no line
         if (std::string(c.argument) != "parental-controls") {
-            EXPECT_GE(client().Records("parental_icon").size(), 1u);
+            EXPECT_EQ(client().Records("parental_icon").size(), 1u) << label;
             EXPECT_EQ(ClosedRecords("Parental Controls", 1), 1) << label;  // what it opened
         }
     }

@@ -62,6 +62,7 @@ TEST_F(MemberProfile, ProfileTextOrNoProfileAndNothingLeftOpen) {
         const auto profile = ReadMemberProfile(c.name);
         EXPECT_FALSE(profile.timed_out()) << c.name;
         EXPECT_EQ(profile.value, c.profile);
+        ASSERT_TRUE(client().Settle());
         const auto lookups = client().Records("profile_lookup");
         ASSERT_EQ(lookups.size(), 1u) << c.name;
         EXPECT_EQ(lookups[0].Field("name"), c.name);
@@ -96,6 +97,7 @@ TEST_F(MemberProfile, MessageBoxWinsWhenTheProfileWindowCameToo) {
     const auto profile = ReadMemberProfile("Bob");
     EXPECT_FALSE(profile.timed_out());
     EXPECT_EQ(profile.value, "< No Profile >");
+    ASSERT_TRUE(client().Settle());
     EXPECT_EQ(client().Records("message_box_answered").size(), 1u);
     EXPECT_TRUE(ClosedRecord("Get a Member's Profile"));
     EXPECT_NE(Document("Member Profile"), nullptr);  // stays open
@@ -115,6 +117,7 @@ TEST_F(MemberProfile, EachWaitTimesOutWithinTheLimit) {
         EXPECT_LT(stopwatch.Elapsed(), limit.duration + kGiveUpMargin) << action;
         EXPECT_TRUE(profile.timed_out()) << action;
         EXPECT_EQ(profile.value, "");
+        ASSERT_TRUE(client().Settle());
         if (std::string(action) == "profile-answer") {
             EXPECT_EQ(client().Records("profile_lookup").size(), 1u);
             EXPECT_TRUE(ClosedRecord("Get a Member's Profile"));  // what it opened

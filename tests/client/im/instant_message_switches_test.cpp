@@ -36,6 +36,7 @@ TEST_F(InstantMessageSwitches, EachSendsTheSmileToItsRecipient) {
             return client().Records("message_box_answered").size() >= answered;
         })) << c.recipient;
     }
+    ASSERT_TRUE(client().Settle());  // a second Space or press would show
     const auto sent = client().Records("instant_message");
     ASSERT_EQ(sent.size(), 4u);
     for (std::size_t i = 0; i < sent.size(); ++i) {

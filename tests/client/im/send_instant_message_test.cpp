@@ -67,7 +67,9 @@ class SendInstantMessageTest : public PracticeClientTest {
         }
         return windows;
     }
+    // Once the client has settled: a second press would show.
     std::vector<std::string> Sent() {
+        EXPECT_TRUE(client().Settle());
         std::vector<std::string> sent;
         for (const auto& record : client().Records("instant_message"))
             sent.push_back(record.Field("to") + ":" + record.Field("text"));
@@ -108,6 +110,7 @@ TEST_F(SendInstantMessageTest, TheClientsMessageBoxIsAnsweredAndTheWindowClosed)
     ASSERT_EQ(client().Command({"im-unreachable", "Gone Member"}), std::optional<std::intptr_t>(1));
     EXPECT_EQ(SendInstantMessage("Gone Member", "hello"), ActOutcome::kNotDone);
     EXPECT_TRUE(NoWindowLeft());
+    ASSERT_TRUE(client().Settle());
     const auto answered = client().Records("message_box_answered");
     ASSERT_EQ(answered.size(), 1u);
     EXPECT_EQ(answered[0].Field("text"), "Gone Member is not currently signed on.");
@@ -193,7 +196,7 @@ TEST_F(SendInstantMessageTest, OnAUsersDesktopOnlyTheWindowItOpenedIsFilledAndPr
             EXPECT_TRUE(client().WaitForRecord(
                 [](const TranscriptRecord& r) { return r.event == "instant_message"; }, 10000ms));
         }
-        ASSERT_NE(client().Command({"main-window"}).value_or(0), 0);  // settled
+        ASSERT_TRUE(client().Settle());
         EXPECT_EQ(Sent(), std::vector<std::string>{"Bob:for bob only"});
         EXPECT_EQ(UsersWindows(), users_windows);
         EXPECT_EQ(client().Records("message_box").size(), users_boxes);
@@ -207,6 +210,7 @@ TEST_F(SendInstantMessageTest, WindowThatNeverOpensTimesOut) {
     EXPECT_EQ(SendInstantMessage("Bob", "hi", kShortLimit), ActOutcome::kNoAnswer);
     EXPECT_GE(stopwatch.Elapsed(), 295ms);  // the limit, less what rounding to milliseconds takes
     EXPECT_LT(stopwatch.Elapsed(), kShortLimit.duration + kGiveUpMargin);
+    ASSERT_TRUE(client().Settle());
     EXPECT_TRUE(client().Records("instant_message").empty());
     EXPECT_EQ(client().Records("keyword").size(), 1u);
 }

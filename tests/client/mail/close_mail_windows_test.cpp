@@ -31,6 +31,7 @@ TEST_F(ClosingMailWindows, ClosesEveryComposerAndMailButNothingElse) {
     EXPECT_EQ(LocateMailSendNow(), nullptr);
     EXPECT_EQ(LocateOpenMail(), nullptr);
     EXPECT_EQ(LocateChatRoom(), room);
+    ASSERT_TRUE(client().Settle());  // the closes are posted: a second one would show
     EXPECT_EQ(test_support::FieldOfRecords(client(), "closed", "caption"),
               (std::vector<std::string>{"First", "Second"}));  // the generic drafts write none
     // The closes are posted.
@@ -43,6 +44,7 @@ TEST_F(ClosingMailWindows, WithNoMailWindowOnePassAndDone) {
     const test_support::Stopwatch stopwatch;
     EXPECT_EQ(CloseMailWindows(test_support::kLongLimit), Completion::kCompleted);
     EXPECT_LT(stopwatch.Elapsed(), test_support::kAtOnce);
+    ASSERT_TRUE(client().Settle());
     EXPECT_TRUE(client().Records("closed").empty());
 }
 

@@ -60,6 +60,7 @@ TEST_F(ForwardingMail, SentWithTheSubjectAsProposedOrWithoutItsPrefix) {
         last_seq = closed->seq;
         EXPECT_EQ(PumpUntil([&] { return !WindowExists(mail); }), Completion::kCompleted);
     }
+    test_support::SettleClient(client());
     const auto records = client().Records("mail_forwarded");
     ASSERT_EQ(records.size(), 2u);
     for (std::size_t i = 0; i < 2; ++i) {

@@ -55,6 +55,7 @@ TEST_F(SendingNewMail, TheToolbarsWriteMailWindowIsFilledAndSent) {
         EXPECT_FALSE(sent.timed_out());
         EXPECT_EQ(sent.value.end, NewMailEnd::kSent);
     }
+    test_support::SettleClient(client());
     const auto records = client().Records("mail_sent");
     ASSERT_EQ(records.size(), 2u);
     for (std::size_t i = 0; i < 2; ++i) {

@@ -26,7 +26,7 @@ class MailDeletion : public PracticeClientTest {
   protected:
     // A round trip through the client: whatever it was still busy with is done, so a
     // second press queued behind the first would have shown in the transcript by now.
-    void Settle() { ASSERT_TRUE(client().Command({"main-window"}).value_or(0) != 0); }
+    void Settle() { ASSERT_TRUE(client().Settle()); }
 };
 
 TEST_F(MailDeletion, TheSelectedRowGoesFromEitherList) {
@@ -39,6 +39,7 @@ TEST_F(MailDeletion, TheSelectedRowGoesFromEitherList) {
     EXPECT_EQ(CountMail(1), 1);
     EXPECT_EQ(ReadMailSubject(0), "a");
     EXPECT_EQ(ReadSavedMailSubject(0), "d");
+    Settle();
     EXPECT_EQ(test_support::FieldOfRecords(client(), "mail_deleted", "list"),
               (Texts{"1", "saved"}));
     // The delete icons get sent clicks: the row has gone when the call returns.

@@ -66,11 +66,13 @@ class MailSweeps : public PracticeClientTest {
         ListMailSubjects(page, subjects);
         return subjects;
     }
+    // The rows deleted, once the client has settled: a second press would show.
     Texts DeletedRows() const {
+        EXPECT_TRUE(client().Settle());
         return test_support::FieldOfRecords(client(), "mail_deleted", "row");
     }
     // A round trip through the client: whatever it was still busy with is done.
-    void Settle() { ASSERT_TRUE(client().Command({"main-window"}).value_or(0) != 0); }
+    void Settle() { ASSERT_TRUE(client().Settle()); }
     ProgressWindow progress;
 };
 

@@ -21,7 +21,9 @@ class MenuCommands : public InProcessPracticeClientTest {
         const HMENU bar = ::GetMenu(client().MainWindow());
         return std::to_string(::GetMenuItemID(::GetSubMenu(bar, menu), item));
     }
+    // Once the client has settled: a second command would show.
     std::vector<std::string> Commands() {
+        EXPECT_TRUE(client().Settle());
         std::vector<std::string> ids;
         for (const auto& record : client().Records("menu"))
             ids.push_back(record.Field("id"));

@@ -97,6 +97,7 @@ TEST_F(ToolbarMenu, KeysChooseTheEntryAndThePointerComesBack) {
         EXPECT_EQ(c.choose(), Completion::kCompleted) << c.name;
         EXPECT_EQ(Pointer(), kStartingPointer) << c.name;
         EXPECT_EQ(ChosenEntry(), c.entry) << c.name;
+        ASSERT_TRUE(client().Settle());  // the click and keys are posted: a second would show
         // While the menu opened, the pointer waited in the screen's bottom-right corner.
         const auto opened = client().Records("popup_menu");
         ASSERT_EQ(opened.size(), 1u) << c.name;
@@ -119,6 +120,7 @@ TEST_F(ToolbarMenu, MenuThatNeverShowsTimesOutAndThePointerComesBack) {
     EXPECT_GE(stopwatch.Elapsed(), kShortLimit.duration);
     EXPECT_LT(stopwatch.Elapsed(), kShortLimit.duration + kGiveUpMargin);
     EXPECT_EQ(Pointer(), kStartingPointer);
+    ASSERT_TRUE(client().Settle());
     EXPECT_EQ(client().Records("toolbar_icon").size(), 1u);  // the click did arrive
     EXPECT_TRUE(client().Records("toolbar_menu").empty());
 }

@@ -36,7 +36,7 @@ void AddImCommands(CLI::App& im, ParseState& state, const RequestSink<ImRequest>
     AddJsonOption(buddy_name, state);
 
     auto [reply, answer] = AddClientCommand<ImReply>(
-        state, im, "reply", "answer the instant-message window with TEXT",
+        state, im, "reply", "answer the first instant-message window with TEXT (named on standard error)",
         "  lumivex-cli im reply \"back in five\"\n", chosen);
     AddText(reply, "TEXT", answer.text, "the answer")->required();
     AddTimeoutOption(reply, state);  // for a client still busy with the press of send

@@ -6,6 +6,7 @@
 #include "client/im/instant_messages.h"
 #include "client/im/send_instant_message.h"
 #include "common/act_ending.h"
+#include "common/standard_error_note.h"
 
 namespace lumivex::cli {
 namespace {
@@ -62,12 +63,20 @@ int Run(const ImReply& reply, CommandContext& context) {
     const auto text = context.MultiLineArgument(reply.text);
     if (!text) return kBadUsage;
     if (LocateInstantMessageWindow() == nullptr) return NoInstantMessageWindow(context);
-    switch (ReplyToInstantMessage(*text, context.limit())) {
-        case PressOutcome::kDone: return context.Done();
-        case PressOutcome::kNotDone:
+    const InstantMessageReply answered = ReplyToInstantMessage(*text, context.limit());
+    if (answered.end == ReplyEnd::kNoWindow) return NoInstantMessageWindow(context);
+    // The conversation is a window the user opened: say which one was answered in.
+    Note("im reply", "the instant-message window \"" + answered.window + "\"");
+    switch (answered.end) {
+        case ReplyEnd::kSent: return context.Done();
+        case ReplyEnd::kNotSent:
             return context.Fail(kFailed, "the answer was not sent: it or the press of send did "
-                                         "not reach the window, or it is still in the box");
-        case PressOutcome::kUnknown: break;
+                                         "not reach the window");
+        case ReplyEnd::kBoxInUse:
+            return context.Fail(kFailed, "the answer was not sent: the window's answer box "
+                                         "already holds text; it is left as it is");
+        case ReplyEnd::kNoWindow:
+        case ReplyEnd::kMaybeSent: break;
     }
     return context.Fail(kUnknown, context.MayHaveHappened(
                                       "the press of send", "the answer may still go: look in "

@@ -1,7 +1,6 @@
 // mail: writing and forwarding mail, closing the mail windows, the client's error window.
 #include "mail/mail_commands.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "client/mail/close_mail_windows.h"
@@ -9,7 +8,7 @@
 #include "client/mail/forward_open_mail.h"
 #include "client/mail/open_mail.h"
 #include "client/mail/send_new_mail.h"
-#include "common/terminal_text.h"
+#include "common/standard_error_note.h"
 
 namespace lumivex::cli {
 namespace {
@@ -25,15 +24,6 @@ std::string JoinedEntries(WindowHandle error_window) {
         joined += (joined.empty() ? "" : "; ") + entry;
     }
     return joined;
-}
-
-// A line on standard error beside a command's result, worded as the failures are.
-void Note(const char* words, const std::string& message) {
-    std::string line = "lumivex-cli: ";
-    line += words;
-    line += ": ";
-    AppendForTerminal(message, DefaultEncoding(), line);
-    std::fprintf(stderr, "%s\n", line.c_str());
 }
 
 int Run(const MailSend& send, CommandContext& context) {
