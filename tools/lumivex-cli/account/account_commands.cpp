@@ -62,7 +62,11 @@ int Run(const AccountMaster&, CommandContext& context) {
                                       "controls with",
                          .waited_for = "the parental controls or their answer",
                          .done_before = "nothing was told to the room; the parental-controls "
-                                        "window, if it opened, was asked to close"},
+                                        "window, if it opened, was asked to close",
+                         // The click is posted and the answer read: nothing to be unknown.
+                         .not_done = {},
+                         .press = {},
+                         .what_now = {}},
                         context);
     }
     context.report().Flag("master", answer.master, "master", "not master");
