@@ -382,7 +382,6 @@ TEST_F(CliProgram, ASlowClientSaysEachLineOnceAndAnUnansweredPressIsStatusFive) 
     EXPECT_EQ(Fields("chat", "text"), std::vector<std::string>{"slow line three"});
 }
 
-<<<<<<< HEAD
 // A client that does not answer has no list: status 4 saying nothing was done, never a
 // count of 0 or "the list has 0"; a delete it takes and does not answer by --timeout is
 // status 5.
@@ -485,7 +484,8 @@ TEST_F(CliProgram, InputAsTheUserWroteItOrAClearRefusal) {
         ASSERT_TRUE(client().Settle());
         c.check();
     }
-=======
+}
+
 // Every chat line's result reaches the exit status: nothing said is never status 0, a
 // line a slow client may have said is 5, a run of lines that stops part way says which
 // went, and what the user typed in the room's box meanwhile is kept or printed.
@@ -536,7 +536,6 @@ TEST_F(CliProgram, EveryChatLineResultReachesTheExitStatus) {
         [](const TranscriptRecord& r) { return r.event == "chat" && r.Field("text") == "second line"; },
         30s));
     EXPECT_EQ(Fields("chat", "text"), (std::vector<std::string>{"first line", "second line"}));
->>>>>>> i26-typing
 }
 
 // What is there: the client's windows, those Lumivex recognises marked.
