@@ -225,9 +225,18 @@ void OnSendClick(WindowHandle form) {
             continue;
         }
         const PreviewColors colors = ReadPreviewColors(form);
-        const std::string text = OwnControlText(Control(form, kTextBoxName));
-        if (const auto refusal = WhyNotOneChatLine(text)) {
-            ShowOkMessageBox(*refusal, "Lumivex");  // nothing sent; the text stays to mend
+        // Read as the user wrote it, then put into the client's code page strictly: a
+        // character it cannot hold is refused here, never sent as '?'.
+        std::string refusal;
+        const std::optional<std::string> in_code_page =
+            InClientCodePage(OwnControlTextUtf8(Control(form, kTextBoxName)), &refusal);
+        if (!in_code_page) {
+            ShowOkMessageBoxUtf8(refusal, "Lumivex");  // nothing sent; the text stays to mend
+            continue;
+        }
+        const std::string& text = *in_code_page;
+        if (const auto why = WhyNotOneChatLine(text)) {
+            ShowOkMessageBox(*why, "Lumivex");  // nothing sent; the text stays to mend
             continue;
         }
         const ChatLineOutcome outcome = TrySendChatLine(BuildSendLine(option.style, colors, text));

@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include "util/utf8.h"
+#include "util/windows1252.h"
+
 namespace lumivex {
 namespace {
 
@@ -13,7 +16,38 @@ std::string ControlCharacterName(unsigned char c) {
     return std::string("the control character ") + point;
 }
 
+std::size_t CharactersBefore(std::string_view utf8_text, std::size_t offset) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < offset; i += DecodeUtf8(utf8_text, i).length) {
+        ++count;
+    }
+    return count;
+}
+
 }  // namespace
+
+std::optional<std::string> InClientCodePage(std::string_view utf8_text, std::string* why) {
+    std::size_t offset = 0;
+    Utf8Refusal refusal = Utf8Refusal::kNotUtf8;
+    auto converted = Utf8ToWindows1252(utf8_text, &offset, &refusal);
+    if (converted) {
+        return converted;
+    }
+    const std::string position = std::to_string(CharactersBefore(utf8_text, offset) + 1);
+    if (refusal == Utf8Refusal::kNotUtf8) {
+        *why = "The text holds something that is not a character at character " + position +
+               ". Nothing was sent.";
+        return std::nullopt;
+    }
+    const Utf8Char character = DecodeUtf8(utf8_text, offset);
+    char point[16];
+    std::snprintf(point, sizeof point, "U+%04X", static_cast<unsigned>(character.code_point));
+    *why = std::string("The text holds the character ") + point + " \"" +
+           std::string(utf8_text.substr(offset, character.length)) + "\" at character " +
+           position + ", which the chat client's code page (Windows-1252) cannot hold. " +
+           "Nothing was sent.";
+    return std::nullopt;
+}
 
 std::optional<std::string> WhyNotOneChatLine(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {

@@ -12,4 +12,10 @@ namespace lumivex {
 // character as a key.
 std::optional<std::string> WhyNotOneChatLine(std::string_view text);
 
+// The text box's text (UTF-8) as the chat client's code page, Windows-1252, holds it; or,
+// in *why, why it cannot go: the first character the code page has no place for, named
+// with its code point, itself, and its position in characters from 1. Sending it anyway
+// would put a '?' in the room where the user wrote something else.
+std::optional<std::string> InClientCodePage(std::string_view utf8_text, std::string* why);
+
 }  // namespace lumivex

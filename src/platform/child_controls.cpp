@@ -31,9 +31,18 @@ WindowHandle CreateOptionButton(WindowHandle parent, const PixelRect& place, std
 
 WindowHandle CreateTextBox(WindowHandle parent, const PixelRect& place, std::string_view text,
                            int id) {
-    const HWND box =
-        CreateChild("EDIT", WS_EX_CLIENTEDGE, ES_AUTOHSCROLL | ES_LEFT, parent, place, text, id);
-    ::SendMessageA(box, EM_SETLIMITTEXT, 0, 0);  // 0: as much as the system allows
+    // A Unicode box: whatever the user pastes stays as it is, to be checked before it
+    // goes into the client's code page, instead of turning into '?' on the way in.
+    const std::string caption(text);
+    const int wide_length = ::MultiByteToWideChar(CP_ACP, 0, caption.c_str(), -1, nullptr, 0);
+    std::wstring wide_caption(static_cast<std::size_t>(wide_length > 0 ? wide_length : 1), L'\0');
+    ::MultiByteToWideChar(CP_ACP, 0, caption.c_str(), -1, wide_caption.data(), wide_length);
+    const HWND box = ::CreateWindowExW(
+        WS_EX_CLIENTEDGE, L"EDIT", wide_caption.c_str(),
+        WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT, place.left, place.top,
+        place.width, place.height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+        ::GetModuleHandleW(nullptr), nullptr);
+    ::SendMessageW(box, EM_SETLIMITTEXT, 0, 0);  // 0: as much as the system allows
     return box;
 }
 
@@ -70,6 +79,23 @@ std::string OwnControlText(WindowHandle control) {
     std::vector<char> buffer(static_cast<std::size_t>(length) + 1, '\0');
     const int copied = ::GetWindowTextA(control, buffer.data(), length + 1);
     return std::string(buffer.data(), static_cast<std::size_t>(copied > 0 ? copied : 0));
+}
+
+std::string OwnControlTextUtf8(WindowHandle control) {
+    const int length = ::GetWindowTextLengthW(control);
+    if (length <= 0) {
+        return {};
+    }
+    std::wstring wide(static_cast<std::size_t>(length) + 1, L'\0');
+    const int copied = ::GetWindowTextW(control, wide.data(), length + 1);
+    if (copied <= 0) {
+        return {};
+    }
+    const int size = ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), copied, nullptr, 0, nullptr,
+                                           nullptr);
+    std::string text(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), copied, text.data(), size, nullptr, nullptr);
+    return text;
 }
 
 void SetOwnControlText(WindowHandle control, std::string_view text) {

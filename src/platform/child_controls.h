@@ -17,7 +17,8 @@ WindowHandle CreateHorizontalScrollBar(WindowHandle parent, const PixelRect& pla
 // An option button that checks only when told to: the parent keeps its options a group.
 WindowHandle CreateOptionButton(WindowHandle parent, const PixelRect& place, std::string_view text,
                                 int id);
-// A single-line text box with a sunken edge and no length limit of its own.
+// A single-line text box with a sunken edge and no length limit of its own. It is a
+// Unicode control: it holds any character typed or pasted; `text` is in the ANSI code page.
 WindowHandle CreateTextBox(WindowHandle parent, const PixelRect& place, std::string_view text,
                            int id);
 // The push button that Enter presses (the parent answers DM_GETDEFID with its id).
@@ -34,6 +35,9 @@ void SetOptionSelected(WindowHandle option, bool selected);
 // The text of one of this program's own controls, and setting it.
 std::string OwnControlText(WindowHandle control);
 void SetOwnControlText(WindowHandle control, std::string_view text);
+// The text of a Unicode control (the text box) as UTF-8, every character as it stands;
+// OwnControlText gives the same text in the ANSI code page, '?' for what it cannot hold.
+std::string OwnControlTextUtf8(WindowHandle control);
 
 WindowHandle ControlById(WindowHandle parent, int id);
 int ControlIdOf(WindowHandle control);

@@ -366,6 +366,85 @@ TEST_F(MainWindow, SentQuestionStaysUntilTheClientAnswers) {
     EXPECT_EQ(RoomLines(2).size(), 2u);  // "maybe" once, "answered"; never "refused"
 }
 
+// A window's text as UTF-8 through WM_GETTEXT in its Unicode form (bounded).
+std::string ReadUnicodeText(HWND window) {
+    wchar_t text[512] = {};
+    DWORD_PTR copied = 0;
+    if (::SendMessageTimeoutW(window, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text),
+                              SMTO_ABORTIFHUNG, 5000, &copied) == 0)
+        return "(no answer)";
+    const int size = ::WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(size > 0 ? size : 1), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), size, nullptr, nullptr);
+    utf8.resize(std::char_traits<char>::length(utf8.c_str()));
+    return utf8;
+}
+
+// The visible message box lumivex.exe shows, nullptr while it shows none.
+HWND ProgramMessageBox(DWORD program) {
+    HWND box = nullptr;
+    while ((box = ::FindWindowExA(nullptr, box, "#32770", nullptr)) != nullptr) {
+        DWORD process = 0;
+        ::GetWindowThreadProcessId(box, &process);
+        if (process == program && ::IsWindowVisible(box)) return box;
+    }
+    return nullptr;
+}
+
+// The message of a message box: its longest static text.
+std::string MessageOf(HWND box) {
+    std::string message;
+    for (HWND child = ::FindWindowExA(box, nullptr, "Static", nullptr); child != nullptr;
+         child = ::FindWindowExA(box, child, "Static", nullptr)) {
+        const std::string text = ReadUnicodeText(child);
+        if (text.size() > message.size()) message = text;
+    }
+    return message;
+}
+
+// Text pasted into the box that the client's code page cannot hold, or that is more
+// than one line, is refused with a message box naming the character and its place:
+// nothing goes into the room and the text stays in the box to mend.
+TEST_F(MainWindow, TextTheChatLineCannotCarryIsRefusedAndStays) {
+    const struct {
+        const wchar_t* pasted;
+        std::string in_box;  // UTF-8
+        const char* message;
+    } cases[] = {
+        {L"snow \u2603", "snow \u2603", "The text holds the character U+2603 \"\u2603\" at character 6,"},
+        {L"\u00E9t\u00E9 \u0151", "\u00E9t\u00E9 \u0151",
+         "The text holds the character U+0151 \"\u0151\" at character 5,"},
+        {L"one\r\ntwo", "one\r\ntwo", "The text holds a line break (U+000D) at character 4."},
+    };
+    const HWND box = Control("Text1");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.in_box);
+        DWORD_PTR answer = 0;
+        ASSERT_NE(::SendMessageTimeoutW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(c.pasted),
+                                        SMTO_ABORTIFHUNG, 5000, &answer),
+                  0);
+        ASSERT_EQ(ReadUnicodeText(box), c.in_box);  // the box holds the text as pasted
+        ::PostMessageA(Control("Command1"), BM_CLICK, 0, 0);
+        HWND message_box = nullptr;
+        ASSERT_TRUE(test_support::WaitUntil([&] {
+            message_box = ProgramMessageBox(program_->process_id());
+            return message_box != nullptr;
+        })) << "no message box; the room has " << client().Records("chat").size() << " lines";
+        EXPECT_EQ(MessageOf(message_box).rfind(c.message, 0), 0u) << MessageOf(message_box);
+        ::PostMessageA(message_box, WM_COMMAND, IDOK, 0);
+        ASSERT_TRUE(test_support::WaitUntil(
+            [&] { return ProgramMessageBox(program_->process_id()) == nullptr; }));
+        EXPECT_EQ(ReadUnicodeText(box), c.in_box);
+    }
+    // Settled: a line that fits goes after the refused ones and is the only one the room
+    // received, so none of them went, not even late.
+    test_support::WriteText(box, "fits");
+    PressSend();
+    ASSERT_EQ(RoomLines(1).size(), 1u);
+    EXPECT_EQ(client().Records("chat").size(), announcements_ + 1);
+    EXPECT_EQ(ReadText(box), "");
+}
+
 TEST_F(MainWindow, TheDashLabelMinimises) {
     test_support::PostClick(Control("Label1"));
     EXPECT_TRUE(test_support::WaitUntil([&] { return ::IsIconic(form_) != 0; }));
