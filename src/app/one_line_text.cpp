@@ -1,7 +1,5 @@
 #include "app/one_line_text.h"
 
-#include <cstdio>
-
 #include "util/utf8.h"
 #include "util/windows1252.h"
 
@@ -9,11 +7,10 @@ namespace lumivex {
 namespace {
 
 std::string ControlCharacterName(unsigned char c) {
-    char point[16];
-    std::snprintf(point, sizeof point, "U+%04X", c);
-    if (c == '\n' || c == '\r') return std::string("a line break (") + point + ")";
-    if (c == '\t') return std::string("a tab (") + point + ")";
-    return std::string("the control character ") + point;
+    const std::string point = CodePointName(c);
+    if (c == '\n' || c == '\r') return "a line break (" + point + ")";
+    if (c == '\t') return "a tab (" + point + ")";
+    return "the control character " + point;
 }
 
 std::size_t CharactersBefore(std::string_view utf8_text, std::size_t offset) {
@@ -40,9 +37,7 @@ std::optional<std::string> InClientCodePage(std::string_view utf8_text, std::str
         return std::nullopt;
     }
     const Utf8Char character = DecodeUtf8(utf8_text, offset);
-    char point[16];
-    std::snprintf(point, sizeof point, "U+%04X", static_cast<unsigned>(character.code_point));
-    *why = std::string("The text holds the character ") + point + " \"" +
+    *why = "The text holds the character " + CodePointName(character.code_point) + " \"" +
            std::string(utf8_text.substr(offset, character.length)) + "\" at character " +
            position + ", which the chat client's code page (Windows-1252) cannot hold. " +
            "Nothing was sent.";

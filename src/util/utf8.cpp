@@ -1,8 +1,15 @@
 #include "util/utf8.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace lumivex {
+
+std::string CodePointName(char32_t code_point) {
+    char name[16];
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(code_point));
+    return name;
+}
 
 std::size_t FindInvalidUtf8(std::string_view text) {
     std::size_t i = 0;

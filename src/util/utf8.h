@@ -52,6 +52,9 @@ inline constexpr unsigned char kLeadValueMask[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
 
 }  // namespace utf8_detail
 
+// How messages name a code point: "U+" and at least four upper-case hex digits.
+std::string CodePointName(char32_t code_point);
+
 // Reads the character that starts at byte `offset` (< text.size()). Only the shortest
 // form of each scalar value is valid: an overlong form, a surrogate, a value beyond
 // U+10FFFF, a stray continuation byte or a sequence cut short is not. An ill-formed

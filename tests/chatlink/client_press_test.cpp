@@ -10,6 +10,7 @@
 #include "chatlink/chat_room.h"
 #include "platform/window_messages.h"
 #include "support/practice_client_fixture.h"
+#include "support/pumping_wait.h"
 #include "support/wait_bounds.h"
 
 namespace lumivex {
@@ -77,10 +78,8 @@ TEST_F(ClientPress, AProgramAlreadyHungIsNeverReached) {
     ASSERT_TRUE(client().Hang(9000ms));
     // The window system calls a program hung once it has not read its messages for a
     // while; wait for that state.
-    const auto until = std::chrono::steady_clock::now() + 8s;
-    while (!::IsHungAppWindow(static_cast<HWND>(input_)) && std::chrono::steady_clock::now() < until)
-        ::Sleep(50);
-    ASSERT_TRUE(::IsHungAppWindow(static_cast<HWND>(input_)));
+    ASSERT_TRUE(test_support::WaitUntil(
+        [&] { return ::IsHungAppWindow(static_cast<HWND>(input_)) != FALSE; }, 8s));
     const SendResult refused = Enter();
     EXPECT_FALSE(refused.delivered);
     EXPECT_FALSE(refused.maybe_taken);

@@ -46,43 +46,6 @@ void ReadAll(HANDLE from, std::string* into) {
     }
 }
 
-std::wstring Utf8ToWide(const std::string& text) {
-    if (text.empty()) return {};
-    const int size = static_cast<int>(text.size());
-    const int chars = ::MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(chars), L'\0');
-    ::MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), chars);
-    return wide;
-}
-
-// Starts the program with a command line in UTF-16, as a shell does; the same handles as
-// StartProcess, and likewise tried again when Wine loses the new process while starting.
-bool StartProcessUtf8(const std::string& program, const std::string& command_line,
-                      const STARTUPINFOA& narrow, PROCESS_INFORMATION* started,
-                      std::string* failure) {
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = narrow.dwFlags;
-    startup.hStdInput = narrow.hStdInput;
-    startup.hStdOutput = narrow.hStdOutput;
-    startup.hStdError = narrow.hStdError;
-    const std::wstring wide_program = Utf8ToWide(program);
-    for (int attempt = 1;; ++attempt) {
-        std::wstring line = Utf8ToWide(command_line);
-        *started = {};
-        if (::CreateProcessW(wide_program.c_str(), line.data(), nullptr, nullptr, TRUE,
-                             CREATE_NO_WINDOW, nullptr, nullptr, &startup, started)) {
-            return true;
-        }
-        const DWORD error = ::GetLastError();
-        if (error != ERROR_INTERNAL_ERROR || attempt == 3) {
-            *failure = "cannot start " + program + " (error " + std::to_string(error) + ")";
-            return false;
-        }
-        ::Sleep(200);
-    }
-}
-
 CliRun Run(const std::vector<std::string>& arguments, const std::string& input,
            std::chrono::milliseconds bound, bool utf8_arguments) {
     CliRun run;
@@ -97,11 +60,9 @@ CliRun Run(const std::vector<std::string>& arguments, const std::string& input,
     PROCESS_INFORMATION info{};
     const auto start = std::chrono::steady_clock::now();
     const std::string command_line = BuildCommandLine(path, arguments);
-    const bool started =
-        utf8_arguments
-            ? StartProcessUtf8(path, command_line, startup, &info, &run.err)
-            : StartProcess(path, command_line, startup, true, CREATE_NO_WINDOW, &info, &run.err);
-    if (!started) {
+    const CommandLineText text = utf8_arguments ? CommandLineText::kUtf8 : CommandLineText::kAnsi;
+    if (!StartProcess(path, command_line, startup, true, CREATE_NO_WINDOW, &info, &run.err,
+                      text)) {
         return run;
     }
     ::CloseHandle(info.hThread);

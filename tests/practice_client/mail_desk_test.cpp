@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "support/practice_client_fixture.h"
+#include "support/pumping_wait.h"
 #include "window_probe.h"
 
 namespace lumivex::test_support {
@@ -30,14 +31,14 @@ HWND WriteMailIcon() {
 
 // The "Write Mail" window once it has its send icon, the fourteenth.
 HWND WaitForWriteMail(std::chrono::milliseconds bound) {
-    const auto end = std::chrono::steady_clock::now() + bound;
-    do {
-        HWND composer = ::FindWindowExA(MdiArea(), nullptr, "AOL Child", "Write Mail");
-        if (composer != nullptr && NthChildOf(composer, "_AOL_Icon", 14) != nullptr)
-            return composer;
-        ::Sleep(5);
-    } while (std::chrono::steady_clock::now() < end);
-    return nullptr;
+    HWND composer = nullptr;
+    const bool complete = WaitUntil(
+        [&] {
+            composer = ::FindWindowExA(MdiArea(), nullptr, "AOL Child", "Write Mail");
+            return composer != nullptr && NthChildOf(composer, "_AOL_Icon", 14) != nullptr;
+        },
+        bound);
+    return complete ? composer : nullptr;
 }
 
 bool SentClick(HWND control) {

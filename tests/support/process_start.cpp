@@ -25,19 +25,47 @@ std::string Attempt(const std::string& program, DWORD error) {
     return "cannot start " + program + " (error " + std::to_string(error) + ")";
 }
 
+std::wstring Utf8ToWide(const std::string& text) {
+    if (text.empty()) return {};
+    const int size = static_cast<int>(text.size());
+    const int chars = ::MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(chars), L'\0');
+    ::MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), chars);
+    return wide;
+}
+
+// One try. CreateProcess may write into its command line: each try gets a fresh copy.
+bool CreateOnce(const std::string& program, const std::string& command_line,
+                STARTUPINFOA& startup, BOOL inherit, DWORD flags, PROCESS_INFORMATION* started,
+                CommandLineText text) {
+    if (text == CommandLineText::kAnsi) {
+        std::string line = command_line;
+        return ::CreateProcessA(program.c_str(), line.data(), nullptr, nullptr, inherit, flags,
+                                nullptr, nullptr, &startup, started);
+    }
+    STARTUPINFOW wide_startup{};
+    wide_startup.cb = sizeof wide_startup;
+    wide_startup.dwFlags = startup.dwFlags;
+    wide_startup.wShowWindow = startup.wShowWindow;
+    wide_startup.hStdInput = startup.hStdInput;
+    wide_startup.hStdOutput = startup.hStdOutput;
+    wide_startup.hStdError = startup.hStdError;
+    const std::wstring wide_program = Utf8ToWide(program);
+    std::wstring line = Utf8ToWide(command_line);
+    return ::CreateProcessW(wide_program.c_str(), line.data(), nullptr, nullptr, inherit, flags,
+                            nullptr, nullptr, &wide_startup, started);
+}
+
 }  // namespace
 
 bool StartProcess(const std::string& program, const std::string& command_line,
                   STARTUPINFOA& startup, bool inherit_handles, DWORD creation_flags,
-                  PROCESS_INFORMATION* started, std::string* failure) {
+                  PROCESS_INFORMATION* started, std::string* failure, CommandLineText text) {
     std::string earlier;
     for (int attempt = 1;; ++attempt) {
-        // CreateProcessA may write into its command line: each attempt gets a fresh copy.
-        std::string line = command_line;
         *started = {};
-        if (::CreateProcessA(program.c_str(), line.data(), nullptr, nullptr,
-                             inherit_handles ? TRUE : FALSE, creation_flags, nullptr, nullptr,
-                             &startup, started)) {
+        if (CreateOnce(program, command_line, startup, inherit_handles ? TRUE : FALSE,
+                       creation_flags, started, text)) {
             if (!earlier.empty()) {
                 std::cerr << "note: started " << program << " on attempt " << attempt
                           << " after: " << earlier << "\n";

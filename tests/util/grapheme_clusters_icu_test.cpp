@@ -36,7 +36,8 @@ std::vector<std::size_t> IcuBoundaries(UBreakIterator* iterator, const std::stri
     return boundaries;
 }
 
-// Code points by the part they play; a random string draws pieces from all of them.
+// Code points grouped by what they do in a cluster; a random string draws pieces from all
+// of them.
 const std::vector<char32_t> kPieces[] = {
     {U'a', U'Z', U'0', U'1', U'#', U'*', U' ', U'!'},                   // ASCII
     {U'\r', U'\n', U'\t', 0x7F, 0x85, 0xAD, 0x200B, 0x2028, 0xE0001},   // controls

@@ -47,24 +47,6 @@ bool IsContinuationByte(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
-// The code point of the UTF-8 sequence at `offset` (assumed valid).
-unsigned CodePointAt(std::string_view text, std::size_t offset) {
-    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
-    const unsigned lead = byte(offset);
-    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    unsigned point = length == 1 ? lead : lead & (0xFFu >> (length + 1));
-    for (std::size_t k = 1; k < length && offset + k < text.size(); ++k) {
-        point = (point << 6) | (byte(offset + k) & 0x3Fu);
-    }
-    return point;
-}
-
-std::string CodePointName(unsigned point) {
-    char name[16];
-    std::snprintf(name, sizeof name, "U+%04X", point);
-    return name;
-}
-
 // A control character by name: what a person calls it, and its code point.
 std::string ControlCharacterName(unsigned char c) {
     const std::string point = CodePointName(c);
@@ -164,7 +146,7 @@ std::string DescribeUnwritableCharacter(std::string_view text, std::size_t offse
     }
     std::size_t end = offset + 1;
     while (end < text.size() && IsContinuationByte(text[end])) ++end;
-    return "the character " + CodePointName(CodePointAt(text, offset)) + " \"" +
+    return "the character " + CodePointName(DecodeUtf8(text, offset).code_point) + " \"" +
            std::string(text.substr(offset, end - offset)) + "\" at character " +
            std::to_string(character) +
            " cannot be written in Windows-1252, the chat client's code page; nothing was sent";

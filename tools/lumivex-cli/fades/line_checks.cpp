@@ -1,17 +1,11 @@
 #include "fades/line_checks.h"
 
-#include <cstdio>
+#include "util/utf8.h"
 
 namespace lumivex::cli {
 namespace {
 
 bool IsControl(unsigned char byte) { return byte < 0x20 || byte == 0x7F; }
-
-std::string CodePoint(unsigned char byte) {
-    char name[8];
-    std::snprintf(name, sizeof name, "U+%04X", byte);
-    return name;
-}
 
 // The characters that follow "&" in a legacy Minecraft code: colours 0-9 a-f, the
 // styles k-o, reset r, and the hex forms &x and &#.
@@ -41,7 +35,7 @@ bool ExpandTabs(std::string_view text, std::size_t tab_size, std::string& out,
         if (byte == '\t') {
             out.append(tab_size - out.size() % tab_size, ' ');
         } else if (IsControl(byte)) {
-            error = "the text holds the control character " + CodePoint(byte) +
+            error = "the text holds the control character " + CodePointName(byte) +
                     " at character " + std::to_string(i + 1) +
                     " (only tabs are taken, as spaces)";
             return false;
