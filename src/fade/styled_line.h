@@ -29,13 +29,20 @@ inline constexpr CharacterStyle kLowered = 32;     // subscript
 inline constexpr CharacterStyle kUncoloured = 64;  // no colour of its own: the place's own
 inline constexpr CharacterStyle kFontStyles = kBold | kItalic | kUnderline | kStrike;
 
-// A faded line before it is written in any chat's markup: its characters (Windows-1252,
-// one byte each) and, for every character, a colour and a style. Every fade produces
-// one, and every dialect's writer reads one.
+// How a styled line's text is held. The chat client's lines are Windows-1252, a byte a
+// character; every other chat's are UTF-8, whose unit of colour is the user-perceived
+// character (a grapheme cluster: an emoji sequence, a flag, a letter with its accents).
+enum class TextEncoding : std::uint8_t { kWindows1252, kUtf8 };
+
+// A faded line before it is written in any chat's markup: its text and, for every byte of
+// it, a colour and a style. In UTF-8 every byte of one cluster has the same colour and
+// style, so a writer that joins bytes of one look into a run never splits a cluster.
+// Every fade produces one, and every dialect's writer reads one.
 struct StyledLine {
     std::string text;
-    std::vector<Rgb> colors;               // one per character
-    std::vector<CharacterStyle> styles;    // one per character
+    std::vector<Rgb> colors;               // one per byte of text
+    std::vector<CharacterStyle> styles;    // one per byte of text
+    TextEncoding encoding = TextEncoding::kWindows1252;
 
     std::size_t size() const { return text.size(); }
 
