@@ -61,8 +61,15 @@ function(lumivex_add_test_suites target)
   set(list_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
   set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake")
   string(REPLACE ";" " " properties "${ARG_PROPERTIES}")
+  # A tree built only for some targets (./test builds lumivex-cli alone in the native
+  # tree) has programs that were never built: each is one failing test, named, and not
+  # asked for its list.
   file(GENERATE OUTPUT "${include_file}" CONTENT
-"if(NOT EXISTS [==[${list_file}]==] OR
+"if(NOT EXISTS [==[$<TARGET_FILE:${target}>]==])
+  add_test([==[${target}.not_built]==] [==[${CMAKE_COMMAND}]==] -E false)
+  return()
+endif()
+if(NOT EXISTS [==[${list_file}]==] OR
    [==[$<TARGET_FILE:${target}>]==] IS_NEWER_THAN [==[${list_file}]==] OR
    [==[${LUMIVEX_TEST_SUITES_SCRIPT}]==] IS_NEWER_THAN [==[${list_file}]==])
   execute_process(
