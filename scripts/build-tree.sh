@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Configures (the first time) and builds one of the project's three trees under build/:
-#   native    g++: the portable libraries, their tests, lumivex-cli and the benchmarks
+#   native    g++, optimised: the portable libraries, their tests and lumivex-cli (./test
+#             builds only lumivex-cli here), the benchmarks when named
 #   cross     mingw-w64 for 64-bit Windows: everything, tests run under Wine
-#   sanitize  clang with AddressSanitizer, UndefinedBehaviorSanitizer and the fuzz targets
-# Usage: scripts/build-tree.sh TREE [TARGET...]   (no target: everything)
+#   sanitize  clang with AddressSanitizer, UndefinedBehaviorSanitizer and the fuzz targets:
+#             the native suite's tree in ./test
+# Usage: scripts/build-tree.sh TREE [TARGET...]   (no target: everything but the benchmarks)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tree="${1:?usage: scripts/build-tree.sh native|cross|sanitize [TARGET...]}"
