@@ -74,9 +74,14 @@ TEST(PrintedFade, ChatIsTodaysMarkupOtherFormatsTheirWriter) {
     const FadeCommandOptions bbcode =
         FadeCommandOptionsOf({"fade", "--format", "bbcode", "--style", "bold"});
     EXPECT_EQ(PrintedFade(bbcode, "hi", ColorDepth::k256, false).text,
-              WriteLine(StyledFadeLine(bbcode, "hi"), Dialect::kBbcode));
+              WriteLine(StyledFadeLine(bbcode, "hi", TextEncoding::kUtf8), Dialect::kBbcode));
+    // Outside chat the ends are exact unless --ends classic keeps the chat client's rule.
     const FadeCommandOptions announce = FadeCommandOptionsOf({"announce", "--format", "irc-hex"});
     EXPECT_EQ(PrintedFade(announce, "ab", ColorDepth::k256, false, true).text,
+              "\x04" "000000a\x04" "00FFFFb");
+    const FadeCommandOptions classic =
+        FadeCommandOptionsOf({"announce", "--format", "irc-hex", "--ends", "classic"});
+    EXPECT_EQ(PrintedFade(classic, "ab", ColorDepth::k256, false, true).text,
               "\x04" "008080a\x04" "00FFFFb");
 }
 
