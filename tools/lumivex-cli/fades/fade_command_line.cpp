@@ -141,7 +141,7 @@ void AddTextArgument(CLI::App& command, FadeArguments& arguments,
 
 void FillFade(CLI::App& fade, ParseState& state, FadeArguments& arguments) {
     fade.footer(std::string(kFadeDescription) + "\n\n" + kFadeFooter + "\n\n" + kFormatsHelp +
-                FormatList() + kAnsiFormatNote);
+                FormatList() + kAnsiFormatNote + "\n\n" + kUnicodeNote);
     AddFadeOptions(fade, arguments);
     AddBlendOptions(fade, arguments);
     AddFormatOptions(fade, arguments);
@@ -156,7 +156,7 @@ void FillFade(CLI::App& fade, ParseState& state, FadeArguments& arguments) {
 
 void FillAnnounce(CLI::App& announce, ParseState& state, FadeArguments& arguments) {
     announce.footer(std::string(kAnnounceDescription) + "\n\nformats:\n" + FormatList() +
-                    kAnsiFormatNote);
+                    kAnsiFormatNote + "\n\n" + kUnicodeNote);
     AddFormatOptions(announce, arguments);
     AddEndsOption(announce, arguments);
     AddHtmlOption(announce, arguments);
