@@ -122,29 +122,45 @@ ASCII_GOAL = 1.1   # the cluster path on ASCII against the byte path it replaced
 MIXED_GOAL = 2.0   # mixed scripts and emoji per byte against ASCII per byte
 
 
-def line_figures(path):
-    """{(path, text, format): CPU ns per byte of text} of the Lines/* medians (128 bytes)."""
+def median_benchmarks(path, prefix):
+    """(the name's parts after the prefix, the benchmark, ns per time unit) of every median
+    whose name starts with prefix + "/"."""
     with open(path) as f:
         data = json.load(f)
-    figures = {}
     for bench in data["benchmarks"]:
         name = bench["run_name"] if "run_name" in bench else bench["name"]
-        if not name.startswith("Lines/") or bench.get("aggregate_name", "median") != "median":
+        if not name.startswith(prefix + "/") or bench.get("aggregate_name", "median") != "median":
             continue
-        _, way, text, format_name = name.split("/")[:4]
         scale = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[bench.get("time_unit", "ns")]
+        yield name.split("/")[1:], bench, scale
+
+
+def line_figures(path):
+    """{(path, text, format): CPU ns per byte of text} of the Lines/* medians (128 bytes)."""
+    figures = {}
+    for (way, text, format_name), bench, _ in median_benchmarks(path, "Lines"):
         per_second = bench.get("bytes_per_second")
         figures[(way, text, format_name)] = 1e9 / per_second if per_second else None
     return figures
 
 
-def lines_section(path):
-    lines = ["## UTF-8 lines: ASCII and mixed scripts", ""]
+def benchmark_section(title, path, read, which):
+    """The section's heading and the figures read(path), or the heading saying what did not
+    run (figures None)."""
+    lines = [title, ""]
     if path is None or not os.path.exists(path):
-        return lines + ["Not measured: the fade benchmark did not run.", ""]
-    figures = line_figures(path)
+        return lines + ["Not measured: the fade benchmark did not run.", ""], None
+    figures = read(path)
     if not figures:
-        return lines + ["Not measured: the line benchmarks did not run.", ""]
+        return lines + [f"Not measured: the {which} benchmarks did not run.", ""], None
+    return lines, figures
+
+
+def lines_section(path):
+    lines, figures = benchmark_section("## UTF-8 lines: ASCII and mixed scripts", path,
+                                       line_figures, "line")
+    if figures is None:
+        return lines
     lines += [
         "`bench/fade_bench` `Lines/*`: `fade --format F`'s line builder (the default four-colour",
         "fade as a styled line, then the format's writer) over a 128-byte line, CPU ns per byte",
@@ -176,27 +192,19 @@ def lines_section(path):
 
 def dialect_figures(path):
     """{(dialect, kind): (CPU ns per character, output bytes)} of the Dialect/* medians."""
-    with open(path) as f:
-        data = json.load(f)
     figures = {}
-    for bench in data["benchmarks"]:
-        name = bench["run_name"] if "run_name" in bench else bench["name"]
-        if not name.startswith("Dialect/") or bench.get("aggregate_name", "median") != "median":
-            continue
-        _, dialect, kind, length = name.split("/")[:4]
-        scale = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[bench.get("time_unit", "ns")]
+    for parts, bench, scale in median_benchmarks(path, "Dialect"):
+        dialect, kind, length = parts[:3]
         figures[(dialect, kind)] = (bench["cpu_time"] * scale / int(length),
                                     bench.get("output_bytes"))
     return figures
 
 
 def dialect_section(path):
-    lines = ["## Every dialect against a memcpy of its own output", ""]
-    if path is None or not os.path.exists(path):
-        return lines + ["Not measured: the fade benchmark did not run.", ""]
-    figures = dialect_figures(path)
-    if not figures:
-        return lines + ["Not measured: the dialect benchmarks did not run.", ""]
+    lines, figures = benchmark_section("## Every dialect against a memcpy of its own output",
+                                       path, dialect_figures, "dialect")
+    if figures is None:
+        return lines
     source = figures.get(("styled-line", "memcpy"))
     source_size = (f"{megabytes(source[1] or 0)}, {source[0] * DIALECT_LENGTH / 1e6:.2f} ms"
                    if source else "not measured")
