@@ -15,7 +15,7 @@ TEST(FormatOptions, FormatBlendAndBudgetReachTheOptions) {
     const FadeCommandOptions& o = *parsed.options->fade;
     EXPECT_EQ(o.format, "irc");
     EXPECT_EQ(o.blend, (Blend{BlendSpace::kOklch, HuePath::kLonger}));
-    EXPECT_EQ(o.budget.max_characters, 256u);
+    EXPECT_EQ(o.budget.max_length, 256u);
     EXPECT_EQ(o.budget.max_bytes, 400u);
 }
 
