@@ -1,5 +1,6 @@
 #include "fades/fade_commands.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "fades/html_preview.h"
 #include "fades/input_lines.h"
 #include "fades/line_checks.h"
+#include "fades/line_notes.h"
 #include "fades/line_stream.h"
 #include "fades/terminal_detect.h"
 #include "fades/terminal_render.h"
@@ -67,6 +69,7 @@ int PrintMarkup(const FadeCommandOptions& options, const LineBuilder& build) {
     bool over_budget = false;  // a line that did not fit: the run failed, the input was fine
     std::string expanded;      // the line with its tabs as spaces
     bool styles_said = false;  // what Discord cannot show is said once, not every line
+    LineNotes fitted_lines("line", "fitted to the budget", /*mark_each=*/false);
     auto fade_line = [&](std::string_view line, std::string& out) {
         if (line_number == 1 && !options.text && StartsWithUtf16Mark(line)) {
             error = kUtf16InputError;
@@ -103,14 +106,20 @@ int PrintMarkup(const FadeCommandOptions& options, const LineBuilder& build) {
         }
         build(text, depth, render || preview.has_value(), printed);
         if (!printed.fits) {
-            error =
-                where() + "the line does not fit the budget even in one colour; nothing written";
+            error = where() + printed.refusal;
             over_budget = true;
             return false;
         }
-        if (!printed.note.empty()) Complain(where() + printed.note);
-        const std::string& markup = printed.text;
-        const bool fenced = dialect == Dialect::kDiscord && HoldsCodeFence(markup);
+        // A budget over a long log: the first few lines fitted to it are said in full.
+        if (!printed.note.empty()) {
+            if (auto said = fitted_lines.Note(line_number, where() + printed.note)) Complain(*said);
+        }
+        const bool split = !printed.pieces.empty();
+        const std::span<const std::string> lines =
+            split ? std::span<const std::string>(printed.pieces)
+                  : std::span<const std::string>(&printed.text, 1);
+        const bool fenced =
+            dialect == Dialect::kDiscord && std::any_of(lines.begin(), lines.end(), HoldsCodeFence);
         if (fenced && encoding != Encoding::kUtf8) {
             error = where() + "the text's ``` would close Discord's code block, and Windows-1252 "
                               "has no zero-width space to break it with: use --encoding utf-8";
@@ -123,29 +132,38 @@ int PrintMarkup(const FadeCommandOptions& options, const LineBuilder& build) {
                 styles_said = true;
             }
         }
-        const std::size_t written_from = out.size();
-        if (ascii_line && printed.ascii_codes) {
-            out += markup;  // all ASCII: the same in either encoding, no need to look
-        } else {
-            AppendForTerminal(markup, encoding, out);
-        }
-        if (fenced && BreakCodeFences(out, written_from)) {
-            Complain(where() + "a ``` in the text would have closed the code block: a "
-                               "zero-width space now stands after every second backtick");
-        }
-        if (render) {
-            out.push_back('\n');
-            if (printed.looks) {
-                const Dialect drawn =
-                    depth == ColorDepth::kTrueColor ? Dialect::kAnsi : Dialect::kAnsi256;
-                AppendForTerminal(WriteLine(*printed.looks, drawn), encoding, out);
+        bool fences_broken = false;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::string& markup = lines[i];
+            const StyledLine* looks = split ? (printed.piece_looks.empty() ? nullptr
+                                                                           : &printed.piece_looks[i])
+                                            : (printed.looks ? &*printed.looks : nullptr);
+            if (i > 0) out.push_back('\n');
+            const std::size_t written_from = out.size();
+            if (ascii_line && printed.ascii_codes) {
+                out += markup;  // all ASCII: the same in either encoding, no need to look
             } else {
-                out += RenderForTerminal(markup, depth, encoding);
+                AppendForTerminal(markup, encoding, out);
+            }
+            if (fenced && BreakCodeFences(out, written_from)) fences_broken = true;
+            if (render) {
+                out.push_back('\n');
+                if (looks) {
+                    const Dialect drawn =
+                        depth == ColorDepth::kTrueColor ? Dialect::kAnsi : Dialect::kAnsi256;
+                    AppendForTerminal(WriteLine(*looks, drawn), encoding, out);
+                } else {
+                    out += RenderForTerminal(markup, depth, encoding);
+                }
+            }
+            if (preview) {
+                if (looks) preview->AddStyledLine(*looks);
+                else preview->AddLine(markup);
             }
         }
-        if (preview) {
-            if (printed.looks) preview->AddStyledLine(*printed.looks);
-            else preview->AddLine(markup);
+        if (fences_broken) {
+            Complain(where() + "a ``` in the text would have closed the code block: a "
+                               "zero-width space now stands after every second backtick");
         }
         return true;
     };
@@ -181,6 +199,7 @@ int PrintMarkup(const FadeCommandOptions& options, const LineBuilder& build) {
     } else {
         end = TransformLines(stdin, stdout, transform);
     }
+    if (const std::string summary = fitted_lines.Summary(); !summary.empty()) Complain(summary);
     if (const std::string summary = bad_lines.Summary(); !summary.empty()) Complain(summary);
     const bool preview_written = !preview || preview->Finish();
     switch (end) {
