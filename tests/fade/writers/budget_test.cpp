@@ -7,6 +7,7 @@
 
 #include "fade/styled_fade.h"
 #include "styled_lines.h"
+#include "support/utf8_styled_lines.h"
 #include "util/grapheme_clusters.h"
 
 namespace lumivex {
@@ -111,7 +112,7 @@ TEST(WriteWithinBudget, NotEvenOneColourFits) {
 
 TEST(WidenSpans, AClusterKeepsOneColour) {
     // Families, flags, accents and CJK: each cluster keeps one colour when spans widen.
-    const StyledLine line = test::Utf8Fade(
+    const StyledLine line = test_support::Utf8Fade(
         "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7 e\xCC\x81"
         "\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7\xE4\xB8\xAD\xE6\x96\x87!");
     const std::vector<std::size_t> bounds = GraphemeClusterBoundaries(line.text);
@@ -137,7 +138,7 @@ TEST(WriteWithinBudget, SaysWhatTheLineNeedsInTheChatsUnit) {
     // its own colour, 8 + 40 in one colour.
     std::string text;
     for (int i = 0; i < 20; ++i) text += "\xF0\x9F\x98\x80";
-    const StyledLine line = test::Utf8Fade(text);
+    const StyledLine line = test_support::Utf8Fade(text);
     const std::string whole = WriteLine(line, Dialect::kMinecraft);
     const std::size_t whole_units = CountUtf16CodeUnits(whole, TextEncoding::kUtf8);
     EXPECT_EQ(whole_units, 20u * (8 + 2));

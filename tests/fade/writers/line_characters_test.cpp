@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "styled_lines.h"
+#include "support/utf8_styled_lines.h"
 
 namespace lumivex {
 namespace {
@@ -44,7 +45,7 @@ TEST(LineCharacters, ABytePerCharacterOrAClusterEach) {
 
 TEST(LineCharacters, OnlyASpaceOnItsOwnIsASpace) {
     // A space that a combining mark follows is a cluster of its own kind, not a break.
-    StyledLine line = test::Utf8Fade("a b \xCC\x81" "c");
+    StyledLine line = test_support::Utf8Fade("a b \xCC\x81" "c");
     const LineCharacters characters(line);
     ASSERT_EQ(characters.count(), 5u);
     const bool spaces[] = {false, true, false, false, false};

@@ -8,20 +8,15 @@
 
 #include "fade/styled_fade.h"
 #include "styled_lines.h"
+#include "support/utf8_styled_lines.h"
 #include "util/grapheme_clusters.h"
 
 namespace lumivex {
 namespace {
 
-using test::Utf8Fade;
-
-// Scripts and emoji in one line: Polish, a family, a flag, a skin tone, a decomposed
-// accent, Chinese, Greek.
-const std::string kMixed =
-    "Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87 g\xC4\x99\xC5\x9Bl\xC4\x85 "
-    "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7 family "
-    "\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7 flag \xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD thumbs "
-    "cafe\xCC\x81 \xE4\xB8\xAD\xE6\x96\x87\xE5\xAD\x97 \xCE\xB3\xCE\xB5\xCE\xB9\xCE\xB1 end";
+using test_support::kFamily;
+using test_support::kMixedScripts;
+using test_support::Utf8Fade;
 
 // One colour for the whole line, so that a piece's length is its codes and its text.
 StyledLine OneColour(const std::string& text, TextEncoding encoding = TextEncoding::kUtf8) {
@@ -64,7 +59,7 @@ void ExpectCompletePieces(const StyledLine& line, Dialect dialect, const LengthB
 }
 
 TEST(SplitWithinBudget, ALineThatFitsIsOneLine) {
-    const StyledLine line = Utf8Fade(kMixed);
+    const StyledLine line = Utf8Fade(kMixedScripts);
     const SplitLines split = SplitWithinBudget(line, Dialect::kHtml, {100000, 0});
     ASSERT_TRUE(split.fits);
     ASSERT_EQ(split.pieces.size(), 1u);
@@ -73,7 +68,7 @@ TEST(SplitWithinBudget, ALineThatFitsIsOneLine) {
 }
 
 TEST(SplitWithinBudget, EveryDialectsPiecesFitAndAreWrittenComplete) {
-    StyledLine utf8 = Utf8Fade(kMixed + " " + kMixed);
+    StyledLine utf8 = Utf8Fade(kMixedScripts + " " + kMixedScripts);
     utf8.AddStyle(kBold | kUnderline);
     // The chat client's line: Windows-1252, with the wave's lifts.
     const std::string text1252 = "caf\xE9 na\xEFve r\xE9sum\xE9 \x80 5 and the quick brown fox jumps";
@@ -127,7 +122,7 @@ std::vector<Rgb> HtmlColours(const std::string& written) {
 }
 
 TEST(SplitWithinBudget, TheGradientRunsOnAcrossThePieces) {
-    const StyledLine line = Utf8Fade(kMixed);
+    const StyledLine line = Utf8Fade(kMixedScripts);
     const SplitLines split = SplitWithinBudget(line, Dialect::kHtml, {400, 0});
     ASSERT_TRUE(split.fits);
     ASSERT_GE(split.pieces.size(), 3u);
@@ -181,8 +176,7 @@ TEST(SplitWithinBudget, BreaksBetweenWordsAndLeavesTheSpacesThereOut) {
 }
 
 TEST(SplitWithinBudget, AWordLongerThanALineBreaksBetweenClusters) {
-    const std::string family =
-        "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7";  // 8 units
+    const std::string& family = kFamily;  // 8 units
     const std::string accent = "e\xCC\x81";                                         // 2 units
     struct Case {
         const char* what;
@@ -209,8 +203,7 @@ TEST(SplitWithinBudget, AWordLongerThanALineBreaksBetweenClusters) {
 }
 
 TEST(SplitWithinBudget, AClusterThatDoesNotFitALineIsNeverSplit) {
-    const std::string family =
-        "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7";
+    const std::string& family = kFamily;
     const StyledLine line = OneColour("ab " + family);
     const SplitLines split = SplitWithinBudget(line, Dialect::kMinecraft, {8 + 7, 0});
     EXPECT_FALSE(split.fits);
@@ -228,7 +221,7 @@ TEST(SplitWithinBudget, AClusterThatDoesNotFitALineIsNeverSplit) {
 TEST(SplitWithinBudget, IrcPiecesFitTheRelayedLine) {
     // Each piece, relayed with the longest prefix and channel, is at most 512 bytes.
     std::string text;
-    for (int i = 0; i < 40; ++i) text += kMixed + " ";
+    for (int i = 0; i < 40; ++i) text += kMixedScripts + " ";
     const StyledLine line = Utf8Fade(text);
     const LengthBudget budget{kIrcLineLimit, 0};
     for (const Dialect dialect : {Dialect::kIrc, Dialect::kIrcHex}) {

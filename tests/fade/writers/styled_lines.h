@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "fade/styled_line.h"
-#include "util/grapheme_clusters.h"
 
 namespace lumivex::test {
 
@@ -26,20 +25,6 @@ inline StyledLine Sample(CharacterStyle style) {
 // The wavy lift: raised, level, lowered.
 inline StyledLine WavySample() {
     return Line("ab1", {0xFF0000, 0xFF0000, 0x0000FF}, {kRaised, 0, kLowered});
-}
-
-// A UTF-8 line faded cluster by cluster, as the fades write one: cluster k in colour
-// first + k * step (every byte of it), so that each cluster has a colour of its own.
-inline StyledLine Utf8Fade(const std::string& text, Rgb first = 0x102030, Rgb step = 0x010203) {
-    StyledLine line = StyledLine::Blank(text);
-    line.encoding = TextEncoding::kUtf8;
-    const std::vector<std::size_t> bounds = GraphemeClusterBoundaries(text);
-    for (std::size_t k = 0; k + 1 < bounds.size(); ++k) {
-        for (std::size_t i = bounds[k]; i < bounds[k + 1]; ++i) {
-            line.colors[i] = (first + static_cast<Rgb>(k) * step) & 0xFFFFFF;
-        }
-    }
-    return line;
 }
 
 // One case of a dialect's table: a line and its bytes.

@@ -84,16 +84,6 @@ std::string Needed(const LineMeasure& measure, Dialect dialect, const LengthBudg
 
 }  // namespace
 
-std::string LengthLimitName(Dialect dialect, const LengthBudget& budget) {
-    std::string said;
-    for (const Limit& limit : LimitsOf({}, dialect, budget)) {
-        if (!said.empty()) said += " and ";
-        said += limit.option + " " + std::to_string(limit.allowed) + " (" + limit.unit +
-                (limit.how.empty() ? "" : ", " + limit.how) + ")";
-    }
-    return said;
-}
-
 std::string WidenedNote(const FittedLine& fitted, Dialect dialect, const LengthBudget& budget) {
     const std::string own = "where every character's own colour needs " +
                             Needed(fitted.whole, dialect, budget);
@@ -121,7 +111,7 @@ std::string SplitNote(const SplitLines& split, Dialect dialect, const LengthBudg
 std::string UnsplittableMessage(const SplitLines& split, const StyledLine& line, Dialect dialect,
                                 const LengthBudget& budget) {
     const std::string over = NeedsOver(split.unfit_measure, dialect, budget);
-    if (line.size() == 0) return "the format's own codes alone " + over + "; nothing written";
+    if (line.size() == 0) return "an empty line alone " + over + "; nothing written";
     const std::string_view before(line.text.data(), split.unfit.begin);
     std::string character = line.text.substr(split.unfit.begin, split.unfit.end - split.unfit.begin);
     std::size_t position = before.size() + 1;

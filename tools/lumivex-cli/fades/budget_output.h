@@ -18,10 +18,6 @@ namespace lumivex::cli {
 void WriteWithinLimits(StyledLine& looks, Dialect dialect, const LengthBudget& budget, bool split,
                        bool want_looks, PrintedLine& printed);
 
-// The limits as messages name them: "--max-length 256 (UTF-16 code units, as Minecraft
-// counts)".
-std::string LengthLimitName(Dialect dialect, const LengthBudget& budget);
-
 // What is said about a line that was widened to fit, or fits only in one colour.
 std::string WidenedNote(const FittedLine& fitted, Dialect dialect, const LengthBudget& budget);
 // Why a line does not fit even in one colour.
