@@ -54,14 +54,13 @@ FittedLine WriteWithinBudget(const StyledLine& line, Dialect dialect, const Leng
     FittedLine fitted;
     fitted.written = WriteLine(line, dialect);
     fitted.whole = measure(fitted.written);
-    const LineCharacters characters(line);
-    fitted.characters = characters.count();
-    fitted.spans = characters.count();
     if (Within(fitted.whole, budget)) {
         fitted.fits = true;
         fitted.as_written = fitted.whole;
-        return fitted;
+        return fitted;  // most lines: no need to find their clusters
     }
+    const LineCharacters characters(line);
+    fitted.characters = characters.count();
     fitted.one_colour = fitted.whole;  // a line of one character is in one colour already
     // The most spans that fit: written lengths grow with the spans, so search by halves.
     // Where none fits, the last tried is one span.

@@ -36,9 +36,11 @@ bool Fits(std::string_view written, TextEncoding encoding, Dialect dialect,
 struct FittedLine {
     bool fits = false;        // false: not even one colour for the whole text fits
     std::string written;      // the line (empty when it does not fit)
-    std::size_t characters = 0;  // the line's characters (clusters in UTF-8)
-    std::size_t spans = 0;    // colour spans as written: the characters unless widened
     bool widened = false;     // the spans were widened to fit
+    // Where the whole line did not fit: its characters (clusters in UTF-8), and the
+    // colour spans it was widened to.
+    std::size_t characters = 0;
+    std::size_t spans = 0;
     LineMeasure whole;        // the line with each character in its own colour
     LineMeasure as_written;   // the line written (when it fits)
     LineMeasure one_colour;   // in one colour, when no more than one span fits

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -146,14 +147,26 @@ TEST(SplitWithinBudget, TheGradientRunsOnAcrossThePieces) {
     }
 }
 
+// A line in one colour cut for Minecraft's & form, and the texts of its pieces.
+struct MinecraftCase {
+    const char* what;
+    std::string text;
+    std::size_t max_length;  // Minecraft's units: the colour code's 8 and the text's
+    std::vector<std::string> pieces;
+};
+
+void ExpectMinecraftPieces(std::span<const MinecraftCase> cases) {
+    for (const MinecraftCase& c : cases) {
+        const StyledLine line = OneColour(c.text);
+        const LengthBudget budget{c.max_length, 0};
+        const SplitLines split = SplitWithinBudget(line, Dialect::kMinecraft, budget);
+        ExpectCompletePieces(line, Dialect::kMinecraft, budget, split);
+        EXPECT_EQ(PieceTexts(line, split), c.pieces) << c.what;
+    }
+}
+
 TEST(SplitWithinBudget, BreaksBetweenWordsAndLeavesTheSpacesThereOut) {
-    struct Case {
-        const char* what;
-        std::string text;
-        std::size_t max_length;  // Minecraft's units: the colour code's 8 and the text's
-        std::vector<std::string> pieces;
-    };
-    const Case cases[] = {
+    const MinecraftCase cases[] = {
         {"two words a line", "alpha beta gamma delta", 8 + 11, {"alpha beta", "gamma delta"}},
         {"a word a line", "alpha beta gamma", 8 + 6, {"alpha", "beta", "gamma"}},
         {"spaces between words", "alpha    beta", 8 + 6, {"alpha", "beta"}},
@@ -166,25 +179,13 @@ TEST(SplitWithinBudget, BreaksBetweenWordsAndLeavesTheSpacesThereOut) {
          {"\xF0\x9F\x98\x80\xF0\x9F\x98\x80 \xF0\x9F\x98\x80",
           "\xF0\x9F\x98\x80\xF0\x9F\x98\x80"}},
     };
-    for (const Case& c : cases) {
-        const StyledLine line = OneColour(c.text);
-        const LengthBudget budget{c.max_length, 0};
-        const SplitLines split = SplitWithinBudget(line, Dialect::kMinecraft, budget);
-        ExpectCompletePieces(line, Dialect::kMinecraft, budget, split);
-        EXPECT_EQ(PieceTexts(line, split), c.pieces) << c.what;
-    }
+    ExpectMinecraftPieces(cases);
 }
 
 TEST(SplitWithinBudget, AWordLongerThanALineBreaksBetweenClusters) {
     const std::string& family = kFamily;  // 8 units
-    const std::string accent = "e\xCC\x81";                                         // 2 units
-    struct Case {
-        const char* what;
-        std::string text;
-        std::size_t max_length;
-        std::vector<std::string> pieces;
-    };
-    const Case cases[] = {
+    const std::string accent = "e\xCC\x81";  // 2 units
+    const MinecraftCase cases[] = {
         {"ascii", "abcdefghij", 8 + 4, {"abcd", "efgh", "ij"}},
         {"families", family + family + family, 8 + 16, {family + family, family}},
         {"never half a family", family + family, 8 + 12, {family, family}},
@@ -193,13 +194,7 @@ TEST(SplitWithinBudget, AWordLongerThanALineBreaksBetweenClusters) {
          {"\xE4\xB8\xAD\xE6\x96\x87", "\xE5\xAD\x97"}},
         {"a long word among short ones", "ab abcdefgh cd", 8 + 5, {"ab", "abcde", "fgh", "cd"}},
     };
-    for (const Case& c : cases) {
-        const StyledLine line = OneColour(c.text);
-        const LengthBudget budget{c.max_length, 0};
-        const SplitLines split = SplitWithinBudget(line, Dialect::kMinecraft, budget);
-        ExpectCompletePieces(line, Dialect::kMinecraft, budget, split);
-        EXPECT_EQ(PieceTexts(line, split), c.pieces) << c.what;
-    }
+    ExpectMinecraftPieces(cases);
 }
 
 TEST(SplitWithinBudget, AClusterThatDoesNotFitALineIsNeverSplit) {
