@@ -139,7 +139,7 @@ TEST(WriteWithinLimits, AWidenedLineIsDrawnAsWritten) {
     WriteWithinLimits(looks, Dialect::kMinecraft, {47, 0}, /*split=*/false, false, refused);
     EXPECT_FALSE(refused.fits);
     EXPECT_TRUE(refused.text.empty());
-    EXPECT_NE(refused.refusal.find("needs 48 UTF-16 code units"), std::string::npos);
+    EXPECT_NE(refused.over_budget.find("needs 48 UTF-16 code units"), std::string::npos);
 }
 
 }  // namespace

@@ -131,7 +131,7 @@ void WriteWithinLimits(StyledLine& looks, Dialect dialect, const LengthBudget& b
         printed.fits = lines.fits;
         printed.text.clear();
         if (!lines.fits) {
-            printed.refusal = UnsplittableMessage(lines, looks, dialect, budget);
+            printed.over_budget = UnsplittableMessage(lines, looks, dialect, budget);
         } else if (lines.written.size() == 1) {
             printed.text = std::move(lines.written.front());
         } else {
@@ -149,7 +149,7 @@ void WriteWithinLimits(StyledLine& looks, Dialect dialect, const LengthBudget& b
     printed.fits = fitted.fits;
     printed.text = std::move(fitted.written);
     if (!fitted.fits) {
-        printed.refusal = OverBudgetMessage(fitted, dialect, budget);
+        printed.over_budget = OverBudgetMessage(fitted, dialect, budget);
     } else if (fitted.widened) {
         printed.note = WidenedNote(fitted, dialect, budget);
         // What --show and --html draw is the line that was written.

@@ -106,7 +106,7 @@ int PrintMarkup(const FadeCommandOptions& options, const LineBuilder& build) {
         }
         build(text, depth, render || preview.has_value(), printed);
         if (!printed.fits) {
-            error = where() + printed.refusal;
+            error = where() + printed.over_budget;
             over_budget = true;
             return false;
         }

@@ -64,7 +64,7 @@ void PrintFade(const FadeCommandOptions& options, std::string_view text, ColorDe
     printed.looks.reset();
     printed.note.clear();
     printed.fits = true;
-    printed.refusal.clear();
+    printed.over_budget.clear();
     printed.pieces.clear();
     printed.piece_looks.clear();
     printed.ascii_codes = WriterOf(dialect).ascii_codes;  // the chat fades' tags are ASCII too

@@ -22,7 +22,7 @@ struct PrintedLine {
     std::optional<StyledLine> looks;   // how it looks; unset: read back from the markup
     std::string note;                  // said on standard error (a widened or split line)
     bool fits = true;                  // false: over the budget even in one colour
-    std::string refusal;               // why it does not fit
+    std::string over_budget;           // when it does not fit: why, in numbers
     // With --split, a line over the budget as several lines: each one's text (`text` is
     // then empty) and, when the looks were asked for, each one's looks.
     std::vector<std::string> pieces;
