@@ -16,7 +16,8 @@ public:
         : line_(line), characters_(characters), dialect_(dialect), budget_(budget) {}
 
     // Characters [from, to) written into `out`; whether that fits.
-    bool Fits(std::size_t from, std::size_t to, std::string& out, LineMeasure* measure = nullptr) {
+    bool FitsAlone(std::size_t from, std::size_t to, std::string& out,
+                   LineMeasure* measure = nullptr) {
         PieceOf(line_, Bytes(from, to), piece_);
         out.clear();
         WriterOf(dialect_).write(piece_, out);
@@ -53,7 +54,7 @@ std::size_t LastFitting(PieceWriter& writer, std::size_t from, const std::vector
     std::size_t low = 0, high = ends.size();
     while (low < high) {
         const std::size_t middle = low + (high - low) / 2;
-        if (writer.Fits(from, ends[middle], tried)) {
+        if (writer.FitsAlone(from, ends[middle], tried)) {
             found = middle;
             std::swap(best, tried);
             low = middle + 1;
@@ -122,7 +123,7 @@ SplitLines SplitWithinBudget(const StyledLine& line, Dialect dialect, const Leng
             found = LastFitting(writer, at, ends, best, tried);
             if (found == ends.size()) {
                 split.unfit = writer.Bytes(at, at + 1);
-                writer.Fits(at, at + 1, tried, &split.unfit_measure);
+                writer.FitsAlone(at, at + 1, tried, &split.unfit_measure);
                 split.pieces.clear();
                 split.written.clear();
                 return split;

@@ -404,6 +404,15 @@ TEST(FadeProgram, TheBudgetInTheChatsOwnCount) {
         {"irc's relayed line", Fade("irc", {"--max-length", "35", "--split", "--irc-prefix",
                                             "n!u@h", "--irc-channel", "#c", "aaa bbb ccc ddd"}),
          "", 0, "\x03" "04aaa bbb ccc\n\x03" "04ddd\n", "split into 2 lines"},
+        // Discord's block: 8 + a colour's 5 + the text's 5 + 4 code points, and the zero-width
+        // space that keeps ``` from closing it.
+        {"a fence broken over the budget", Fade("discord", {"--max-length", "22", "x```y"}), "",
+         1, "",
+         "with the zero-width spaces that keep the text's ``` from closing the code block, the "
+         "line needs 23 code points where --max-length allows 22 (as Discord counts); nothing "
+         "written"},
+        {"a fence broken within the budget", Fade("discord", {"--max-length", "23", "x```y"}), "",
+         0, "```ansi\n\x1b[31mx``\xE2\x80\x8B`y\n```\n", "zero-width space"},
         {"irc at the protocol's longest", Fade("irc", {"--max-length", "160", "abcdefghijklm"}),
          "", 1, "", "it needs 164 bytes where --max-length allows 160 (as IRC counts the line "
                     "the server relays, 148 of them its prefix, PRIVMSG, channel and CR LF)"},

@@ -62,8 +62,8 @@ std::string UsedOfAllowed(const LineMeasure& measure, Dialect dialect, const Len
     return said;
 }
 
-// "needs 300 UTF-16 code units where --max-length allows 256 (as Minecraft counts)", for
-// each limit the measure is over.
+}  // namespace
+
 std::string NeedsOver(const LineMeasure& measure, Dialect dialect, const LengthBudget& budget) {
     std::string said;
     for (const Limit& limit : LimitsOf(measure, dialect, budget)) {
@@ -74,6 +74,8 @@ std::string NeedsOver(const LineMeasure& measure, Dialect dialect, const LengthB
     }
     return said;
 }
+
+namespace {
 
 // "900 UTF-16 code units": the measure in the first limit's unit.
 std::string Needed(const LineMeasure& measure, Dialect dialect, const LengthBudget& budget) {

@@ -18,6 +18,10 @@ namespace lumivex::cli {
 void WriteWithinLimits(StyledLine& looks, Dialect dialect, const LengthBudget& budget, bool split,
                        bool want_looks, PrintedLine& printed);
 
+// "needs 300 UTF-16 code units where --max-length allows 256 (as Minecraft counts)", for
+// each limit the measured line is over.
+std::string NeedsOver(const LineMeasure& measure, Dialect dialect, const LengthBudget& budget);
+
 // What is said about a line that was widened to fit, or fits only in one colour.
 std::string WidenedNote(const FittedLine& fitted, Dialect dialect, const LengthBudget& budget);
 // Why a line does not fit even in one colour.

@@ -11,6 +11,7 @@
 #include "fade/library/palette_fades.h"
 #include "common/exit_status.h"
 #include "fade/writers/dialect.h"
+#include "fades/budget_output.h"
 #include "fades/fade_output.h"
 #include "fades/format_options.h"
 #include "fades/html_preview.h"
@@ -165,6 +166,7 @@ int PrintMarkup(const FadeCommandOptions& options, const LineBuilder& build) {
             }
         }
         bool fences_broken = false;
+        const std::size_t line_start = out.size();
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const std::string& markup = lines[i];
             const StyledLine* looks = split ? (printed.piece_looks.empty() ? nullptr
@@ -177,7 +179,21 @@ int PrintMarkup(const FadeCommandOptions& options, const LineBuilder& build) {
             } else {
                 append_output(markup, out);
             }
-            if (fenced && BreakCodeFences(out, written_from)) fences_broken = true;
+            if (fenced && BreakCodeFences(out, written_from)) {
+                fences_broken = true;
+                // The zero-width spaces count too: the line as sent must still fit.
+                const LineMeasure sent =
+                    MeasureLine(std::string_view(out).substr(written_from), TextEncoding::kUtf8,
+                                dialect, options.budget);
+                if (!Within(sent, options.budget)) {
+                    out.resize(line_start);
+                    error = where() + "with the zero-width spaces that keep the text's ``` from "
+                                      "closing the code block, the line " +
+                            NeedsOver(sent, dialect, options.budget) + "; nothing written";
+                    over_budget = true;
+                    return false;
+                }
+            }
             if (render) {
                 out.push_back('\n');
                 if (looks) {
