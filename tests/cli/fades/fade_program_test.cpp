@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -362,6 +363,91 @@ TEST(FadeProgram, Utf8OutAndWindows1252OnRequest) {
          "a\xC2\xAF" "b\n", ""},
     };
     ExpectRuns(rows);
+}
+
+TEST(FadeProgram, TheBudgetInTheChatsOwnCount) {
+    const std::vector<std::string> two_colours = {"fade", "--encoding", "utf-8", "--colors",
+                                                  "FF0000,0000FF", "--format", "minecraft"};
+    const auto two = [&two_colours](std::vector<std::string> more) {
+        std::vector<std::string> arguments = two_colours;
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        return arguments;
+    };
+    std::string ten_lines;
+    for (int i = 0; i < 10; ++i) ten_lines += "abcdefgh\n";
+    const Row rows[] = {
+        {"over the budget, with the numbers", Fade("minecraft", {"--max-length", "10", "abcdef"}),
+         "", 1, "",
+         "the line does not fit even in one colour: it needs 14 UTF-16 code units where "
+         "--max-length allows 10 (as Minecraft counts); nothing written (--split writes it as "
+         "several lines)"},
+        {"only in one colour", two({"--max-length", "14", "abcdef"}), "", 0, "*",
+         "fits only in one colour: 14 of the 14 UTF-16 code units --max-length allows (as "
+         "Minecraft counts), where every character's own colour needs 54 UTF-16 code units; "
+         "--split keeps the fade"},
+        {"many lines widened, summed up", two({"--max-length", "40"}), ten_lines, 0, "*",
+         "7 more lines fitted to the budget, from line 4 to line 10 (10 in all)"},
+        {"split between words", Fade("minecraft", {"--max-length", "20", "--split",
+                                                   "alpha beta gamma"}),
+         "", 0, "&#FF0000alpha beta\n&#FF0000gamma\n",
+         "split into 2 lines, as the whole line needs 24 UTF-16 code units where --max-length "
+         "allows 20 (as Minecraft counts)"},
+        {"split from standard input", Fade("minecraft", {"--max-length", "20", "--split"}),
+         "alpha beta gamma\nok\n", 0, "&#FF0000alpha beta\n&#FF0000gamma\n&#FF0000ok\n",
+         "line 1: split into 2 lines"},
+        {"a character too long for a line", Fade("minecraft", {"--max-length", "8", "--split", "ab"}),
+         "", 1, "",
+         "a character does not fit a line of its own: \"a\" at character 1 in its colour needs 9 "
+         "UTF-16 code units where --max-length allows 8 (as Minecraft counts); nothing written"},
+        // IRC counts the line the server relays: here 21 bytes of prefix, command, channel
+        // and CR LF, and a colour's 3.
+        {"irc's relayed line", Fade("irc", {"--max-length", "35", "--split", "--irc-prefix",
+                                            "n!u@h", "--irc-channel", "#c", "aaa bbb ccc ddd"}),
+         "", 0, "\x03" "04aaa bbb ccc\n\x03" "04ddd\n", "split into 2 lines"},
+        // Discord's block: 8 + a colour's 5 + the text's 5 + 4 code points, and the zero-width
+        // space that keeps ``` from closing it.
+        {"a fence broken over the budget", Fade("discord", {"--max-length", "22", "x```y"}), "",
+         1, "",
+         "with the zero-width spaces that keep the text's ``` from closing the code block, the "
+         "line needs 23 code points where --max-length allows 22 (as Discord counts); nothing "
+         "written"},
+        {"a fence broken within the budget", Fade("discord", {"--max-length", "23", "x```y"}), "",
+         0, "```ansi\n\x1b[31mx``\xE2\x80\x8B`y\n```\n", "zero-width space"},
+        {"irc at the protocol's longest", Fade("irc", {"--max-length", "160", "abcdefghijklm"}),
+         "", 1, "", "it needs 164 bytes where --max-length allows 160 (as IRC counts the line "
+                    "the server relays, 148 of them its prefix, PRIVMSG, channel and CR LF)"},
+    };
+    ExpectRuns(rows);
+}
+
+TEST(FadeProgram, SplitLinesRunTheFadeOnAsOneLine) {
+    // The chat client's markup, a tag per character: split at the space, each character
+    // keeps the tag it had in the whole line.
+    const std::vector<std::string> chat = {"fade", "--encoding", "windows-1252", "--colors",
+                                           "FF0000,00FF00,0000FF", "--style", "bold"};
+    auto whole_arguments = chat, split_arguments = chat;
+    whole_arguments.push_back("ab cd ef");
+    split_arguments.insert(split_arguments.end(), {"--max-length", "60", "--split", "ab cd ef"});
+    const auto whole = RunProgram(LUMIVEX_CLI_PROGRAM, whole_arguments);
+    const auto split = RunProgram(LUMIVEX_CLI_PROGRAM, split_arguments);
+    ASSERT_EQ(whole.status, 0) << whole.err;
+    ASSERT_EQ(split.status, 0) << split.err;
+    // Each line opens and closes the style itself.
+    static const std::regex space_tag("<Font Color=#[0-9A-F]{6}> ");
+    const std::string expected =
+        std::regex_replace(whole.out.substr(0, whole.out.size() - 1), space_tag, "</b>\n<b>") + "\n";
+    EXPECT_EQ(split.out, expected);
+    EXPECT_EQ(Count(split.out, "\n"), 3u);
+}
+
+TEST(FadeProgram, HelpNamesEachChatsCount) {
+    const auto help = RunProgram(LUMIVEX_CLI_PROGRAM, {"fade", "--help"});
+    EXPECT_EQ(help.status, 0);
+    for (const char* says : {"UTF-16 code units (an emoji is 2)", "code points (an emoji 1",
+                             "bytes of the line the server relays", "--split", "--irc-prefix",
+                             "--irc-channel", "leaves 364 bytes"}) {
+        EXPECT_NE(help.out.find(says), std::string::npos) << says;
+    }
 }
 
 // As tail -f feeds it: each line is written out before the next comes in.

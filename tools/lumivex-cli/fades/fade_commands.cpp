@@ -1,5 +1,6 @@
 #include "fades/fade_commands.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -10,11 +11,13 @@
 #include "fade/library/palette_fades.h"
 #include "common/exit_status.h"
 #include "fade/writers/dialect.h"
+#include "fades/budget_output.h"
 #include "fades/fade_output.h"
 #include "fades/format_options.h"
 #include "fades/html_preview.h"
 #include "fades/input_lines.h"
 #include "fades/line_checks.h"
+#include "fades/line_notes.h"
 #include "fades/line_stream.h"
 #include "fades/terminal_detect.h"
 #include "fades/terminal_render.h"
@@ -82,6 +85,7 @@ int PrintMarkup(const FadeCommandOptions& options, const LineBuilder& build) {
     bool over_budget = false;  // a line that did not fit: the run failed, the input was fine
     std::string expanded;      // the line with its tabs as spaces
     bool styles_said = false;  // what Discord cannot show is said once, not every line
+    LineNotes fitted_lines("line", "fitted to the budget", /*mark_each=*/false);
     // Appends text in the line's encoding to the output in the output's.
     const auto append_output = [&](std::string_view written, std::string& out) {
         if (!utf8_text) AppendForTerminal(written, output, out);
@@ -135,14 +139,20 @@ int PrintMarkup(const FadeCommandOptions& options, const LineBuilder& build) {
             return false;
         }
         if (!printed.fits) {
-            error =
-                where() + "the line does not fit the budget even in one colour; nothing written";
+            error = where() + printed.over_budget;
             over_budget = true;
             return false;
         }
-        if (!printed.note.empty()) Complain(where() + printed.note);
-        const std::string& markup = printed.text;
-        const bool fenced = dialect == Dialect::kDiscord && HoldsCodeFence(markup);
+        // A budget over a long log: the first few lines fitted to it are said in full.
+        if (!printed.note.empty()) {
+            if (auto said = fitted_lines.Note(line_number, where() + printed.note)) Complain(*said);
+        }
+        const bool split = !printed.pieces.empty();
+        const std::span<const std::string> lines =
+            split ? std::span<const std::string>(printed.pieces)
+                  : std::span<const std::string>(&printed.text, 1);
+        const bool fenced =
+            dialect == Dialect::kDiscord && std::any_of(lines.begin(), lines.end(), HoldsCodeFence);
         if (fenced && output != Encoding::kUtf8) {
             error = where() + "the text's ``` would close Discord's code block, and Windows-1252 "
                               "has no zero-width space to break it with: use --encoding utf-8";
@@ -155,29 +165,53 @@ int PrintMarkup(const FadeCommandOptions& options, const LineBuilder& build) {
                 styles_said = true;
             }
         }
-        const std::size_t written_from = out.size();
-        if (ascii_line && printed.ascii_codes) {
-            out += markup;  // all ASCII: the same in either encoding, no need to look
-        } else {
-            append_output(markup, out);
-        }
-        if (fenced && BreakCodeFences(out, written_from)) {
-            Complain(where() + "a ``` in the text would have closed the code block: a "
-                               "zero-width space now stands after every second backtick");
-        }
-        if (render) {
-            out.push_back('\n');
-            if (printed.looks) {
-                const Dialect drawn =
-                    depth == ColorDepth::kTrueColor ? Dialect::kAnsi : Dialect::kAnsi256;
-                append_output(WriteLine(*printed.looks, drawn), out);
+        bool fences_broken = false;
+        const std::size_t line_start = out.size();
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::string& markup = lines[i];
+            const StyledLine* looks = split ? (printed.piece_looks.empty() ? nullptr
+                                                                           : &printed.piece_looks[i])
+                                            : (printed.looks ? &*printed.looks : nullptr);
+            if (i > 0) out.push_back('\n');
+            const std::size_t written_from = out.size();
+            if (ascii_line && printed.ascii_codes) {
+                out += markup;  // all ASCII: the same in either encoding, no need to look
             } else {
-                out += RenderForTerminal(markup, depth, output);
+                append_output(markup, out);
+            }
+            if (fenced && BreakCodeFences(out, written_from)) {
+                fences_broken = true;
+                // The zero-width spaces count too: the line as sent must still fit.
+                const LineMeasure sent =
+                    MeasureLine(std::string_view(out).substr(written_from), TextEncoding::kUtf8,
+                                dialect, options.budget);
+                if (!Within(sent, options.budget)) {
+                    out.resize(line_start);
+                    error = where() + "with the zero-width spaces that keep the text's ``` from "
+                                      "closing the code block, the line " +
+                            NeedsOver(sent, dialect, options.budget) + "; nothing written";
+                    over_budget = true;
+                    return false;
+                }
+            }
+            if (render) {
+                out.push_back('\n');
+                if (looks) {
+                    const Dialect drawn =
+                        depth == ColorDepth::kTrueColor ? Dialect::kAnsi : Dialect::kAnsi256;
+                    append_output(WriteLine(*looks, drawn), out);
+                } else {
+                    out += RenderForTerminal(markup, depth, output);
+                }
+            }
+            if (preview) {
+                if (looks) preview->AddStyledLine(*looks);
+                else preview->AddLine(markup);
             }
         }
-        if (preview) {
-            if (printed.looks) preview->AddStyledLine(*printed.looks);
-            else preview->AddLine(markup);
+        if (fences_broken) {
+            Complain(where() + "a ``` in the text would have closed the code block: a "
+                               "zero-width space now stands after every second backtick");
         }
         return true;
     };
@@ -213,6 +247,7 @@ int PrintMarkup(const FadeCommandOptions& options, const LineBuilder& build) {
     } else {
         end = TransformLines(stdin, stdout, transform);
     }
+    if (const std::string summary = fitted_lines.Summary(); !summary.empty()) Complain(summary);
     if (const std::string summary = bad_lines.Summary(); !summary.empty()) Complain(summary);
     const bool preview_written = !preview || preview->Finish();
     switch (end) {

@@ -38,7 +38,8 @@ struct FadeCommandOptions {
     std::string format = "chat";       // --format: a dialect's name (format_options.h)
     Blend blend;                       // --blend, --hue
     std::optional<FadeEnds> ends;      // --ends; unset: exact, classic for the chat format
-    LengthBudget budget;               // --max-length, --max-bytes
+    LengthBudget budget;               // --max-length, --max-bytes, --irc-prefix, --irc-channel
+    bool split = false;                // --split: a line over the budget as several lines
     std::optional<Encoding> encoding;  // unset: decided from the locale
     ShowMode show = ShowMode::kNever;
     std::size_t tab_size = 8;          // --tab-size: tabs become spaces to its multiples

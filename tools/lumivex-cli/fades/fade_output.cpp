@@ -8,7 +8,7 @@
 #include "fade/library/styled_fades.h"
 #include "fade/library/two_tone_fades.h"
 #include "fade/styled_fade.h"
-#include "fade/writers/budget.h"
+#include "fades/budget_output.h"
 #include "fades/format_options.h"
 
 namespace lumivex::cli {
@@ -103,6 +103,9 @@ void PrintFade(const FadeCommandOptions& options, std::string_view text, ColorDe
     printed.looks.reset();
     printed.note.clear();
     printed.fits = true;
+    printed.over_budget.clear();
+    printed.pieces.clear();
+    printed.piece_looks.clear();
     printed.refused.clear();
     printed.ascii_codes = WriterOf(dialect).ascii_codes;  // the chat fades' tags are ASCII too
     const TextEncoding encoding = TextEncodingOf(dialect);
@@ -110,7 +113,7 @@ void PrintFade(const FadeCommandOptions& options, std::string_view text, ColorDe
     // styled line (which only comes along when the line is also drawn or previewed).
     if (dialect == Dialect::kChat && options.blend.space == BlendSpace::kRgb) {
         printed.text = announcement ? AnnouncementMarkup(text) : FadedLine(options, text).markup;
-        if (Fits(printed.text, options.budget)) {
+        if (Fits(printed.text, TextEncoding::kWindows1252, dialect, options.budget)) {
             if (want_looks) {
                 printed.looks.emplace();
                 if (announcement) StyledAnnouncementLine(options, text, *printed.looks, encoding);
@@ -130,16 +133,7 @@ void PrintFade(const FadeCommandOptions& options, std::string_view text, ColorDe
         printed.text.clear();
         WriterOf(dialect).write(looks, printed.text);
     } else {
-        FittedLine fitted = WriteWithinBudget(looks, dialect, options.budget);
-        printed.fits = fitted.fits;
-        printed.text = std::move(fitted.written);
-        if (fitted.widened) {
-            printed.note = "fitted into the budget by widening the colours to " +
-                           std::to_string(fitted.spans) + " spans of about " +
-                           std::to_string(looks.size() / fitted.spans) + " characters (from " +
-                           std::to_string(looks.size()) + " characters' own colours)";
-            if (want_looks) looks = WidenSpans(looks, fitted.spans);
-        }
+        WriteWithinLimits(looks, dialect, options.budget, options.split, want_looks, printed);
     }
     if (want_looks) printed.looks = std::move(looks);
 }

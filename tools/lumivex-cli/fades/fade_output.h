@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "fades/fade_options.h"
 #include "fade/library/line_delivery.h"
@@ -20,8 +21,13 @@ struct PrintedLine {
     PrintedLine(std::string markup) : text(std::move(markup)) {}  // NOLINT: markup alone
     std::string text;                  // as printed (Windows-1252 for chat, else UTF-8)
     std::optional<StyledLine> looks;   // how it looks; unset: read back from the markup
-    std::string note;                  // said on standard error (a widened line)
+    std::string note;                  // said on standard error (a widened or split line)
     bool fits = true;                  // false: over the budget even in one colour
+    std::string over_budget;           // when it does not fit: why, in numbers
+    // With --split, a line over the budget as several lines: each one's text (`text` is
+    // then empty) and, when the looks were asked for, each one's looks.
+    std::vector<std::string> pieces;
+    std::vector<StyledLine> piece_looks;
     std::string refused;               // not empty: the line cannot be written, and why
     bool ascii_codes = false;          // the text's own bytes aside, it is all ASCII
     // The styled line the text was written from when the looks were not asked for, kept

@@ -55,24 +55,4 @@ void AppendKeptLine(std::string_view line, std::string& out) {
     }
 }
 
-const char* BadLineReport::Done() const {
-    return policy_ == BadLine::kSkip ? "skipped" : "kept without colour";
-}
-
-std::optional<std::string> BadLineReport::Note(std::size_t line_number, const std::string& why) {
-    ++count_;
-    last_ = line_number;
-    if (count_ <= kSaidInFull) return why + " (" + Done() + ")";
-    if (count_ == kSaidInFull + 1) first_unsaid_ = line_number;
-    return std::nullopt;
-}
-
-std::string BadLineReport::Summary() const {
-    if (count_ <= kSaidInFull) return {};
-    const std::size_t unsaid = count_ - kSaidInFull;
-    return std::to_string(unsaid) + " more bad line" + (unsaid == 1 ? "" : "s") + " " +
-           Done() + ", from line " + std::to_string(first_unsaid_) + " to line " +
-           std::to_string(last_) + " (" + std::to_string(count_) + " in all)";
-}
-
 }  // namespace lumivex::cli

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "fade/styled_line.h"
+#include "fades/line_notes.h"
 
 namespace lumivex::cli {
 
@@ -39,22 +40,11 @@ void AppendKeptLine(std::string_view line, std::string& out);
 
 // What is said about bad lines that were skipped or kept: the first few in full, then
 // one line for all the others.
-class BadLineReport {
+class BadLineReport : public LineNotes {
   public:
-    static constexpr std::size_t kSaidInFull = 3;
-    explicit BadLineReport(BadLine policy) : policy_(policy) {}
-    // The message to say for this bad line (`why` names the line), or nullopt past the
-    // first few.
-    std::optional<std::string> Note(std::size_t line_number, const std::string& why);
-    // The closing summary for the lines not said in full; empty when there were none.
-    std::string Summary() const;
-    std::size_t count() const { return count_; }
-
-  private:
-    const char* Done() const;
-    BadLine policy_;
-    std::size_t count_ = 0;
-    std::size_t first_unsaid_ = 0, last_ = 0;
+    explicit BadLineReport(BadLine policy)
+        : LineNotes("bad line", policy == BadLine::kSkip ? "skipped" : "kept without colour",
+                    /*mark_each=*/true) {}
 };
 
 }  // namespace lumivex::cli
