@@ -18,6 +18,7 @@
 #include "fades/line_stream.h"
 #include "fades/terminal_detect.h"
 #include "fades/terminal_render.h"
+#include "common/standard_output.h"
 #include "common/terminal_text.h"
 #include "text/text_operations.h"
 #ifdef _WIN32
@@ -50,6 +51,7 @@ int PrintMarkup(const FadeCommandOptions& options, const LineBuilder& build) {
     const TerminalEnvironment environment = TerminalEnvironment::FromProcess();
     const bool render = ShouldRender(options.show, StandardOutputIsTerminal(), environment);
     if (render) PrepareTerminalForEscapes();
+    const int columns = render ? StandardOutputColumns() : 0;  // the drawing's rows
     const ColorDepth depth = ColorDepthOf(environment);
     const Dialect dialect = DialectOfFormat(options.format, depth);
     std::optional<HtmlPreviewFile> preview;
@@ -136,11 +138,9 @@ int PrintMarkup(const FadeCommandOptions& options, const LineBuilder& build) {
         if (render) {
             out.push_back('\n');
             if (printed.looks) {
-                const Dialect drawn =
-                    depth == ColorDepth::kTrueColor ? Dialect::kAnsi : Dialect::kAnsi256;
-                AppendForTerminal(WriteLine(*printed.looks, drawn), encoding, out);
+                out += DrawStyledLine(*printed.looks, depth, encoding, columns);
             } else {
-                out += RenderForTerminal(markup, depth, encoding);
+                out += RenderForTerminal(markup, depth, encoding, columns);
             }
         }
         if (preview) {
@@ -165,6 +165,7 @@ int PrintMarkup(const FadeCommandOptions& options, const LineBuilder& build) {
         return LineOutcome::kWritten;
     };
 
+    const bool utf8_output = encoding == Encoding::kUtf8;
     StreamEnd end = StreamEnd::kDone;
     if (options.text) {
         std::string out;
@@ -173,13 +174,12 @@ int PrintMarkup(const FadeCommandOptions& options, const LineBuilder& build) {
         } else {
             out.push_back('\n');
             // Flushed here: a full or closed output would otherwise fail unseen at exit.
-            if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() ||
-                std::fflush(stdout) != 0) {
-                end = StreamEnd::kWriteFailed;
-            }
+            if (!WriteStandardOutput(out, utf8_output)) end = StreamEnd::kWriteFailed;
         }
     } else {
-        end = TransformLines(stdin, stdout, transform);
+        end = TransformLines(
+            stdin, [&](std::string_view bytes) { return WriteStandardOutput(bytes, utf8_output); },
+            transform);
     }
     if (const std::string summary = bad_lines.Summary(); !summary.empty()) Complain(summary);
     const bool preview_written = !preview || preview->Finish();
