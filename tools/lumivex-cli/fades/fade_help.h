@@ -38,6 +38,14 @@ inline constexpr const char* kAnsiFormatNote =
     "--format ansi draws as --show does: 24-bit where COLORTERM says truecolor or 24bit,\n"
     "otherwise as ansi-256.";
 
+inline constexpr const char* kUnicodeNote =
+    "Every format but chat reads and writes UTF-8 (--input-encoding windows-1252 reads a\n"
+    "Windows-1252 file; --encoding windows-1252 writes Windows-1252 where every character\n"
+    "fits). Each user-perceived character (an emoji sequence, a flag, a letter with its\n"
+    "accents) gets one colour, and --ends exact (their default) starts on the first colour\n"
+    "and ends on the last. chat stays Windows-1252, the client's code page, with the\n"
+    "client's own ends.";
+
 inline constexpr const char* kAnnounceDescription =
     "Prints the announcement markup of TEXT: the font header, then the line faded from\n"
     "black to cyan. Without TEXT every line of standard input is announced.";

@@ -8,6 +8,7 @@
 #include "common/encoding.h"
 #include "fade/blend.h"
 #include "fade/color.h"
+#include "fade/styled_fade.h"
 #include "fade/writers/budget.h"
 #include "fades/input_lines.h"
 #include "util/wait_limit.h"
@@ -36,6 +37,7 @@ struct FadeCommandOptions {
     std::optional<std::string> html_path;
     std::string format = "chat";       // --format: a dialect's name (format_options.h)
     Blend blend;                       // --blend, --hue
+    std::optional<FadeEnds> ends;      // --ends; unset: exact, classic for the chat format
     LengthBudget budget;               // --max-length, --max-bytes
     std::optional<Encoding> encoding;  // unset: decided from the locale
     ShowMode show = ShowMode::kNever;

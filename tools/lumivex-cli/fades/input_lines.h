@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "fade/styled_line.h"
+
 namespace lumivex::cli {
 
 enum class InputEncoding {
@@ -16,11 +18,14 @@ enum class InputEncoding {
 };
 std::optional<InputEncoding> InputEncodingNamed(std::string_view name);
 
-// One line of input as the system's Windows-1252 text. A UTF-8 byte-order mark at the
-// start of the first line is dropped (not for Windows-1252). On failure nullopt, and
-// `error` says why (with auto: which byte is not UTF-8, and what to say instead).
+// One line of input as the text to fade: Windows-1252 for the chat format (`as`
+// kWindows1252), UTF-8 for every other (Windows-1252 input converted). A UTF-8 byte-order
+// mark at the start of the first line is dropped (not for Windows-1252). On failure
+// nullopt, and `error` says why: a zero byte; with auto which byte is not UTF-8 and what
+// to say instead; for the chat format which character (and where, in characters) its
+// code page cannot hold, and that the other formats take it.
 std::optional<std::string> DecodeInputLine(std::string_view line, InputEncoding encoding,
-                                           bool first_line, std::string& error);
+                                           bool first_line, TextEncoding as, std::string& error);
 
 enum class BadLine {
     kStop,  // the first bad line ends the run
