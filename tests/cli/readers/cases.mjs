@@ -79,12 +79,14 @@ export const FIXED_TEXTS = [
   ["rainbow flag", "🏳️‍🌈!"],
   ["spaces", "  two  spaces  "],
   ["backticks", "a```b"],
+  // One colour: no code between the backticks, a zero-width space must break them.
+  ["backticks in one colour", "x```y", ["3366FF", "3366FF"]],
 ];
 
 export function fixedCases() {
-  return FIXED_TEXTS.map(([name, text], i) => ({
+  return FIXED_TEXTS.map(([name, text, colours], i) => ({
     name,
-    colours: ["FF0033", "FF9900", "33CC33", "3366FF"],
+    colours: colours ?? ["FF0033", "FF9900", "33CC33", "3366FF"],
     blend: "rgb",
     style: STYLES[i % STYLES.length],
     text,

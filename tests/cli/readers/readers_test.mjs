@@ -166,9 +166,15 @@ test("discord's ansi block in @xterm/headless: the nearest of Discord's eight, b
      "underline", async () => {
   const read = ansiReader(modules, "discord");
   await everyCase(async (testCase) => {
-    // A ``` in the text gets a zero-width space after its second backtick.
-    const shown = testCase.text.replaceAll("```", "``" + ZERO_WIDTH_SPACE + "`");
-    const looks = looksPerCluster(await read(runLumivex(cli, "discord", testCase)), shown)
+    // A ``` in the block would close it: the colour codes split it, or a zero-width
+    // space after its second backtick does.
+    const output = runLumivex(cli, "discord", testCase);
+    if (output.split("\n")[1].includes("```")) throw new Error("``` inside the block");
+    const pieces = await read(output);
+    const broken = pieces.map((p) => p.text).join("").includes("``" + ZERO_WIDTH_SPACE);
+    const shown = broken ? testCase.text.replaceAll("```", "``" + ZERO_WIDTH_SPACE + "`")
+                         : testCase.text;
+    const looks = looksPerCluster(pieces, shown)
       .filter((_, i) => clustersOf(shown)[i] !== ZERO_WIDTH_SPACE);
     expectStyles(looks, testCase, ["bold", "underline"]);
     expectNearest(looks, referenceOf(testCase), DISCORD);
