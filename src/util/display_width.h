@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "util/two_stage_table.h"
+
 namespace lumivex {
 
 // How many columns of a terminal a user-perceived character (one grapheme cluster) takes,
@@ -42,9 +44,8 @@ extern const std::size_t kBlockCount;
 inline DisplayWidthClass DisplayWidthClassOf(char32_t code_point) {
     namespace tables = display_width_tables;
     if (code_point >= tables::kCodePoints) return DisplayWidthClass::kNarrow;
-    constexpr char32_t kWithinBlock = (char32_t{1} << tables::kBlockShift) - 1;
-    const std::uint8_t block = tables::kBlockOf[code_point >> tables::kBlockShift];
-    return static_cast<DisplayWidthClass>(tables::kBlocks[block][code_point & kWithinBlock]);
+    return static_cast<DisplayWidthClass>(
+        TwoStageValue<tables::kBlockShift>(tables::kBlockOf, tables::kBlocks, code_point));
 }
 
 }  // namespace lumivex

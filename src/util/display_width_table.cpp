@@ -11,6 +11,7 @@ static_assert(static_cast<int>(DisplayWidthClass::kNarrow) == 1);
 static_assert(static_cast<int>(DisplayWidthClass::kWide) == 2);
 static_assert(static_cast<int>(DisplayWidthClass::kNarrowEmoji) == 3);
 static_assert(static_cast<int>(DisplayWidthClass::kWideEmoji) == 4);
+
 static_assert(kBlockShift == 7);
 
 const std::uint8_t kBlockOf[kCodePoints >> kBlockShift] = {
