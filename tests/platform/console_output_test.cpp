@@ -1,6 +1,6 @@
 // UTF-8 text through the console's Unicode output, read back from the console's own cells.
-// The test makes a console of its own (tests run without one, or beside their runner's)
-// and a screen buffer in it, so nothing shows on any screen.
+// The test makes a console of its own and a screen buffer in it, so nothing shows on
+// any screen.
 #include "platform/console_output.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +15,10 @@ namespace {
 class ScratchConsoleBuffer {
 public:
     ScratchConsoleBuffer() {
-        ::AllocConsole();  // fails harmlessly when the process has one
+        // A console of the test's own, whatever it was started with (CTest hands the
+        // test pipes, not a console, for its output).
+        ::FreeConsole();
+        ::AllocConsole();
         handle_ = ::CreateConsoleScreenBuffer(GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                                               CONSOLE_TEXTMODE_BUFFER, nullptr);
         if (handle_ != INVALID_HANDLE_VALUE) ::SetConsoleScreenBufferSize(handle_, {100, 100});
