@@ -649,5 +649,15 @@ TEST(CliProgramWithoutClient, FadesWriteUtf8BytesIntoAPipe) {
     }
 }
 
+// On a console the same text arrives through the console's Unicode output: its cells
+// show the emoji, the flag and the accent, whatever the console's code page.
+TEST(CliProgramWithoutClient, FadesShowEveryCharacterOnAConsole) {
+    const std::string text = "\xF0\x9F\x98\x80 \xF0\x9F\x87\xAB\xF0\x9F\x87\xB7 caf\xC3\xA9";
+    const CliRun run = test_support::RunCliIntoConsole(
+        {"fade", "--format", "bbcode", "--colors", "FF0000,FF0000", text});
+    EXPECT_EQ(run.status, std::optional<unsigned long>(kDone)) << run.err;
+    EXPECT_EQ(run.out, "[color=#FF0000]" + text + "[/color]");
+}
+
 }  // namespace
 }  // namespace lumivex
