@@ -33,7 +33,13 @@ std::string DescribeCharacterAt(std::string_view text, std::size_t offset) {
     const std::string point = CodePointName(c.code_point);
     if (!c.valid) return "a byte that is not UTF-8";
     if (!ShowsOnItsOwn(c.code_point)) return point + " (invisible or combining)";
-    return "\"" + std::string(text.substr(offset, c.length)) + "\" (" + point + ")";
+    // Appended piece by piece: GCC 12 warns, wrongly, about chained + here.
+    std::string described = "\"";
+    described.append(text.substr(offset, c.length));
+    described += "\" (";
+    described += point;
+    described += ')';
+    return described;
 }
 
 std::size_t CharacterNumberAt(std::string_view text, std::size_t offset) {

@@ -72,7 +72,7 @@ void ExactAmongStops(std::string_view text, std::span<const ChannelTriple> stops
         } else if (blend.space == BlendSpace::kRgb) {
             const ChannelTriple a = stops[from], b = stops[from + 1];
             const auto mix = [part](int x, int y) {
-                return static_cast<int>(NearestEven(x + part * (y - x)));
+                return static_cast<std::int16_t>(NearestEven(x + part * (y - x)));
             };
             line.colors[i] = RgbOf({mix(a.red, b.red), mix(a.green, b.green), mix(a.blue, b.blue)});
         } else {
