@@ -6,19 +6,18 @@
 #include <span>
 #include <vector>
 
+#include "common/exit_status.h"
+#include "common/terminal_text.h"
 #include "fade/announcement_fade.h"
 #include "fade/library/palette_fades.h"
-#include "common/exit_status.h"
 #include "fade/writers/dialect.h"
+#include "fades/fade_line.h"
 #include "fades/fade_output.h"
-#include "fades/format_options.h"
 #include "fades/html_preview.h"
 #include "fades/input_lines.h"
-#include "fades/line_checks.h"
 #include "fades/line_stream.h"
 #include "fades/terminal_detect.h"
 #include "fades/terminal_render.h"
-#include "common/terminal_text.h"
 #include "text/text_operations.h"
 #ifdef _WIN32
 #include "common/chat_line_status.h"
@@ -38,20 +37,12 @@ void Complain(const std::string& message) {
 // --show) and adding each line to the HTML preview when asked. A line that comes with
 // its looks is drawn and previewed by the ansi and html writers; other markup is read
 // back for that. The builder fills one PrintedLine, line after line, reusing its storage.
-using LineBuilder = std::function<void(std::string_view, ColorDepth, bool, PrintedLine&)>;
 int PrintMarkup(const FadeCommandOptions& options, const LineBuilder& build) {
-    const Encoding encoding = options.encoding.value_or(DefaultEncoding());
-    // Input as --encoding says when it is given (or the locale is Windows-1252), else
-    // found out line by line.
-    const InputEncoding input_encoding = options.input_encoding.value_or(
-        options.encoding || encoding == Encoding::kWindows1252
-            ? (encoding == Encoding::kUtf8 ? InputEncoding::kUtf8 : InputEncoding::kWindows1252)
-            : InputEncoding::kAuto);
     const TerminalEnvironment environment = TerminalEnvironment::FromProcess();
     const bool render = ShouldRender(options.show, StandardOutputIsTerminal(), environment);
-    if (render) PrepareTerminalForEscapes();
+    if (render)
+        PrepareTerminalForEscapes();
     const ColorDepth depth = ColorDepthOf(environment);
-    const Dialect dialect = DialectOfFormat(options.format, depth);
     std::optional<HtmlPreviewFile> preview;
     if (options.html_path) {
         preview.emplace(*options.html_path);
@@ -60,79 +51,24 @@ int PrintMarkup(const FadeCommandOptions& options, const LineBuilder& build) {
             return kFailed;
         }
     }
+    const LineFadeSetup setup =
+        SetupOfRun(options, DefaultEncoding(), depth, render || preview.has_value());
+    const Encoding encoding = setup.encoding;
+    LineFader fader(options, setup, build);
     std::string error;
     std::size_t line_number = 0;
-    PrintedLine printed;
-    std::optional<std::string> converted;
     bool over_budget = false;  // a line that did not fit: the run failed, the input was fine
-    std::string expanded;      // the line with its tabs as spaces
-    bool styles_said = false;  // what Discord cannot show is said once, not every line
     auto fade_line = [&](std::string_view line, std::string& out) {
-        if (line_number == 1 && !options.text && StartsWithUtf16Mark(line)) {
-            error = kUtf16InputError;
+        const bool faded = fader.Fade(line, line_number, out);
+        for (const std::string& note : fader.TakeNotes())
+            Complain(note);
+        if (!faded) {
+            error = fader.error();
+            over_budget = fader.over_budget();
             return false;
         }
-        // ASCII without a zero byte reads the same in both encodings and is taken as it
-        // is; other text is converted (or refused, a zero byte always).
-        std::string_view text = line;
-        const bool ascii_line = AsciiPrefixLength(line) == line.size() &&
-                                line.find('\0') == std::string_view::npos;
-        if (!ascii_line) {
-            converted = DecodeInputLine(line, input_encoding, line_number == 1, error);
-            if (!converted) {
-                if (!options.text) error = "line " + std::to_string(line_number) + ": " + error;
-                return false;
-            }
-            text = *converted;
-        }
-        const auto where = [&] {
-            return options.text ? std::string() : "line " + std::to_string(line_number) + ": ";
-        };
-        if (HasControlCharacter(text)) {
-            if (!ExpandTabs(text, options.tab_size, expanded, error)) {
-                error = where() + error;
-                return false;
-            }
-            text = expanded;
-        }
-        if (dialect == Dialect::kMinecraft) {
-            if (std::string problem = AmpersandCodeIn(text); !problem.empty()) {
-                error = where() + problem;
-                return false;
-            }
-        }
-        build(text, depth, render || preview.has_value(), printed);
-        if (!printed.fits) {
-            error =
-                where() + "the line does not fit the budget even in one colour; nothing written";
-            over_budget = true;
-            return false;
-        }
-        if (!printed.note.empty()) Complain(where() + printed.note);
+        const PrintedLine& printed = fader.printed();
         const std::string& markup = printed.text;
-        const bool fenced = dialect == Dialect::kDiscord && HoldsCodeFence(markup);
-        if (fenced && encoding != Encoding::kUtf8) {
-            error = where() + "the text's ``` would close Discord's code block, and Windows-1252 "
-                              "has no zero-width space to break it with: use --encoding utf-8";
-            return false;
-        }
-        if (dialect == Dialect::kDiscord && !styles_said) {
-            const StyledLine& looks = printed.looks ? *printed.looks : printed.written_from;
-            if (std::string unshown = DiscordUnshownStyles(StylesUsed(looks)); !unshown.empty()) {
-                Complain(unshown);
-                styles_said = true;
-            }
-        }
-        const std::size_t written_from = out.size();
-        if (ascii_line && printed.ascii_codes) {
-            out += markup;  // all ASCII: the same in either encoding, no need to look
-        } else {
-            AppendForTerminal(markup, encoding, out);
-        }
-        if (fenced && BreakCodeFences(out, written_from)) {
-            Complain(where() + "a ``` in the text would have closed the code block: a "
-                               "zero-width space now stands after every second backtick");
-        }
         if (render) {
             out.push_back('\n');
             if (printed.looks) {
@@ -144,8 +80,10 @@ int PrintMarkup(const FadeCommandOptions& options, const LineBuilder& build) {
             }
         }
         if (preview) {
-            if (printed.looks) preview->AddStyledLine(*printed.looks);
-            else preview->AddLine(markup);
+            if (printed.looks)
+                preview->AddStyledLine(*printed.looks);
+            else
+                preview->AddLine(markup);
         }
         return true;
     };
@@ -154,13 +92,17 @@ int PrintMarkup(const FadeCommandOptions& options, const LineBuilder& build) {
     auto transform = [&](std::string_view line, std::string& out) {
         ++line_number;
         const std::size_t before = out.size();
-        if (fade_line(line, out)) return LineOutcome::kWritten;
-        if (options.text || options.on_bad_line == BadLine::kStop) return LineOutcome::kRefused;
+        if (fade_line(line, out))
+            return LineOutcome::kWritten;
+        if (options.text || options.on_bad_line == BadLine::kStop)
+            return LineOutcome::kRefused;
         // A bad line among many: left out or kept as it came, and the rest go on.
         out.resize(before);
         over_budget = false;
-        if (auto said = bad_lines.Note(line_number, error)) Complain(*said);
-        if (options.on_bad_line == BadLine::kSkip) return LineOutcome::kDropped;
+        if (auto said = bad_lines.Note(line_number, error))
+            Complain(*said);
+        if (options.on_bad_line == BadLine::kSkip)
+            return LineOutcome::kDropped;
         AppendKeptLine(line, out);
         return LineOutcome::kWritten;
     };
@@ -181,7 +123,8 @@ int PrintMarkup(const FadeCommandOptions& options, const LineBuilder& build) {
     } else {
         end = TransformLines(stdin, stdout, transform);
     }
-    if (const std::string summary = bad_lines.Summary(); !summary.empty()) Complain(summary);
+    if (const std::string summary = bad_lines.Summary(); !summary.empty())
+        Complain(summary);
     const bool preview_written = !preview || preview->Finish();
     switch (end) {
         case StreamEnd::kRefused:  // a clear message, and the lines after it unread
@@ -207,24 +150,18 @@ int PrintMarkup(const FadeCommandOptions& options, const LineBuilder& build) {
 }  // namespace
 
 int RunFade(const FadeCommandOptions& options) {
-    return PrintMarkup(options, [&](std::string_view text, ColorDepth depth, bool want_looks,
-                                    PrintedLine& printed) {
-        PrintFade(options, text, depth, want_looks, /*announcement=*/false, printed);
-    });
+    return PrintMarkup(options, FadeLineBuilder(options, /*announcement=*/false));
 }
 
 int RunAnnounce(const FadeCommandOptions& options) {
-    return PrintMarkup(options, [&](std::string_view text, ColorDepth depth, bool want_looks,
-                                    PrintedLine& printed) {
-        PrintFade(options, text, depth, want_looks, /*announcement=*/true, printed);
-    });
+    return PrintMarkup(options, FadeLineBuilder(options, /*announcement=*/true));
 }
 
 int RunSend(const FadeCommandOptions& options) {
 #ifdef _WIN32
     std::string error;
-    const auto text = SingleLineClientText(
-        *options.text, options.encoding.value_or(DefaultEncoding()), error);
+    const auto text =
+        SingleLineClientText(*options.text, options.encoding.value_or(DefaultEncoding()), error);
     if (!text) {
         Complain(error);  // nothing is sent
         return kBadUsage;
@@ -251,12 +188,14 @@ int RunSend(const FadeCommandOptions& options) {
     if (!unrestored.empty()) {
         std::string shown;
         AppendForTerminal(unrestored, options.encoding.value_or(DefaultEncoding()), shown);
-        Complain("what was typed in the room's input box before the send was not put back "
-                 "(the client did not answer, or more was typed there meanwhile, which is left "
-                 "as it is); it was: " + shown);
+        Complain(
+            "what was typed in the room's input box before the send was not put back "
+            "(the client did not answer, or more was typed there meanwhile, which is left "
+            "as it is); it was: " +
+            shown);
     }
-    const ChatLineStatus status = StatusOfChatLine(
-        sent.value, static_cast<double>(options.limit.duration.count()) / 1000.0);
+    const ChatLineStatus status =
+        StatusOfChatLine(sent.value, static_cast<double>(options.limit.duration.count()) / 1000.0);
     if (status.status != kDone) {
         Complain(status.message);
         return status.status;
@@ -264,16 +203,18 @@ int RunSend(const FadeCommandOptions& options) {
     if (sent.timed_out()) {
         // Enter was answered, yet the line stayed in the box: whether the client said it
         // cannot be told from here, and a second send could say it twice.
-        Complain("the client answered Enter but still held the line in its input box at the "
-                 "limit; it may or may not have been said (what you had typed there was put "
-                 "back)");
+        Complain(
+            "the client answered Enter but still held the line in its input box at the "
+            "limit; it may or may not have been said (what you had typed there was put "
+            "back)");
         return kUnknown;
     }
     return kDone;
 #else
     (void)options;
-    Complain("sending needs Windows: run lumivex-cli.exe on the Windows desktop where the "
-             "chat client runs (fade prints the same line here)");
+    Complain(
+        "sending needs Windows: run lumivex-cli.exe on the Windows desktop where the "
+        "chat client runs (fade prints the same line here)");
     return kNotThere;
 #endif
 }
@@ -312,19 +253,24 @@ int RunText(const FadeCommandOptions& options) {
         arguments.push_back(*converted);
     }
     FadeCommandOptions text_options = options;
-    if (given.size() == op->argument_count + 1) text_options.text = given.back();
-    return PrintMarkup(text_options, [&](std::string_view text, ColorDepth, bool,
-                                         PrintedLine& printed) {
-        printed = PrintedLine(op->run(text, std::span<const std::string>(arguments)));
-    });
+    if (given.size() == op->argument_count + 1)
+        text_options.text = given.back();
+    return PrintMarkup(
+        text_options, [&](std::string_view text, ColorDepth, bool, PrintedLine& printed) {
+            printed = PrintedLine(op->run(text, std::span<const std::string>(arguments)));
+        });
 }
 
 int RunFadeCommand(const FadeCommandOptions& options) {
     switch (options.command) {
-        case FadeCommand::kFade: return RunFade(options);
-        case FadeCommand::kAnnounce: return RunAnnounce(options);
-        case FadeCommand::kSend: return RunSend(options);
-        case FadeCommand::kText: return RunText(options);
+        case FadeCommand::kFade:
+            return RunFade(options);
+        case FadeCommand::kAnnounce:
+            return RunAnnounce(options);
+        case FadeCommand::kSend:
+            return RunSend(options);
+        case FadeCommand::kText:
+            return RunText(options);
     }
     return kBadUsage;
 }

@@ -8,23 +8,33 @@
 #include "fade/library/two_tone_fades.h"
 #include "fade/styled_fade.h"
 #include "fade/writers/budget.h"
-#include "fades/format_options.h"
 
 namespace lumivex::cli {
 namespace {
 
 CharacterStyle StyleBits(Style style) {
     switch (style) {
-        case Style::kBold: return kBold;
-        case Style::kItalic: return kItalic;
-        case Style::kUnderline: return kUnderline;
-        case Style::kStrike: return kStrike;
-        case Style::kNormal: break;
+        case Style::kBold:
+            return kBold;
+        case Style::kItalic:
+            return kItalic;
+        case Style::kUnderline:
+            return kUnderline;
+        case Style::kStrike:
+            return kStrike;
+        case Style::kNormal:
+            break;
     }
     return 0;
 }
 
 }  // namespace
+
+Dialect DialectOfFormat(const std::string& format, ColorDepth depth) {
+    if (format == "ansi")
+        return depth == ColorDepth::kTrueColor ? Dialect::kAnsi : Dialect::kAnsi256;
+    return DialectNamed(format).value_or(Dialect::kChat);
+}
 
 StyledLine StyledFadeLine(const FadeCommandOptions& options, std::string_view text) {
     StyledLine line;
@@ -43,7 +53,9 @@ void StyledFadeLine(const FadeCommandOptions& options, std::string_view text, St
         case FadeKind::kPalette:
             line = StyledPaletteFade(*PaletteNamed(options.palette), text);
             break;
-        case FadeKind::kWavyText: line = StyledWavyText(text); break;
+        case FadeKind::kWavyText:
+            line = StyledWavyText(text);
+            break;
         case FadeKind::kColors:
             StyledColorFade(options.colors, text, options.wavy, options.blend, line);
             break;
@@ -95,10 +107,12 @@ void PrintFade(const FadeCommandOptions& options, std::string_view text, ColorDe
                            std::to_string(fitted.spans) + " spans of about " +
                            std::to_string(looks.size() / fitted.spans) + " characters (from " +
                            std::to_string(looks.size()) + " characters' own colours)";
-            if (want_looks) looks = WidenSpans(looks, fitted.spans);
+            if (want_looks)
+                looks = WidenSpans(looks, fitted.spans);
         }
     }
-    if (want_looks) printed.looks = std::move(looks);
+    if (want_looks)
+        printed.looks = std::move(looks);
 }
 
 namespace {
@@ -112,8 +126,10 @@ DeliverableLine BuildFade(const FadeCommandOptions& options, std::string_view te
         case FadeKind::kPalette:
             return {BuildPaletteFade(*PaletteNamed(options.palette), text),
                     LineDelivery::kChatLine};
-        case FadeKind::kWavyText: return {BuildWavyText(text), LineDelivery::kNone};
-        case FadeKind::kColors: break;
+        case FadeKind::kWavyText:
+            return {BuildWavyText(text), LineDelivery::kNone};
+        case FadeKind::kColors:
+            break;
     }
     return {FadeColorsInChat(options.colors, text, options.wavy), LineDelivery::kChatLine};
 }
@@ -127,7 +143,7 @@ DeliverableLine FadedLine(const FadeCommandOptions& options, std::string_view te
     }
     DeliverableLine line = BuildFade(options, text);
     line.markup.insert(0, OpeningTag(options.style));  // in place: no copy of the markup
-    line.markup += ClosingTag(options.style);           // when the style has no tags
+    line.markup += ClosingTag(options.style);          // when the style has no tags
     return line;
 }
 

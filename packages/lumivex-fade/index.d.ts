@@ -1,0 +1,51 @@
+// The options are lumivex-cli's, named in camelCase: maxLength is --max-length.
+export interface FadeOptions {
+  /** The colours the characters run through, "FF0033" or "#FF0033" each. */
+  colors?: string[] | string;
+  /** One of the 63 preset colour runs (1 to 63). */
+  preset?: number;
+  /** An 18-colour wave: "yellow", "red", "grey", "blue" or "green". */
+  palette?: string;
+  /** One of the seven two-tone patterns (1 to 7). */
+  twoTone?: number;
+  /** Lift and lower the characters in turn. */
+  wavy?: boolean;
+  /** The wave alone, without colours. */
+  wavyText?: boolean;
+  /** "normal", "bold", "italic", "underline" or "strike". */
+  style?: string;
+  /** The chat's colour language: "chat", "html", "bbcode", "irc", "irc-hex", "minimessage",
+   * "minecraft", "minecraft-section", "discord", "ansi", "ansi-256". */
+  format?: string;
+  /** "rgb", "oklab" or "oklch". */
+  blend?: string;
+  /** With blend "oklch": "shorter" or "longer". */
+  hue?: string;
+  /** Fit the written line into this many of the chat's units. */
+  maxLength?: number;
+  /** Fit the written line into this many bytes of UTF-8. */
+  maxBytes?: number;
+  /** Tabs become spaces up to the next multiple of this. */
+  tabSize?: number;
+  /** Any other option of the command line, by its camelCase name. */
+  [option: string]: string | number | boolean | string[] | undefined;
+}
+
+export interface FadeRun {
+  /** The lines as lumivex-cli prints them, without their line ends. */
+  lines: string[];
+  /** What lumivex-cli says on standard error beside them (a widened line, ...). */
+  notes: string[];
+}
+
+export interface Fader {
+  /** The faded line(s) of the text; throws an Error with lumivex-cli's message. */
+  fade(text: string, options?: FadeOptions): string[];
+  /** The announcement markup of the text. */
+  announce(text: string, options?: FadeOptions): string[];
+  /** A command ("fade" or "announce") with its notes. */
+  run(command: 'fade' | 'announce', text: string, options?: FadeOptions): FadeRun;
+}
+
+/** Loads the WebAssembly module (once). */
+export function load(): Promise<Fader>;

@@ -1,0 +1,84 @@
+// The package as a program uses it: the options reach the command line's, the lines and
+// the messages come back. LUMIVEX_FADE_PACKAGE names the built package's folder.
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const path = require('node:path');
+
+const packageFolder = process.env.LUMIVEX_FADE_PACKAGE || path.join(__dirname, '..');
+const { load, commandWords } = require(packageFolder);
+
+test('options become the command line words, the text last', () => {
+  const cases = [
+    [{}, ['fade', '--', 'hi']],
+    [{ colors: ['FF0000', '#00FF00'] }, ['fade', '--colors', 'FF0000,#00FF00', '--', 'hi']],
+    [{ colors: 'FF0000,0000FF' }, ['fade', '--colors', 'FF0000,0000FF', '--', 'hi']],
+    [{ maxLength: 256, format: 'minecraft' },
+      ['fade', '--max-length', '256', '--format', 'minecraft', '--', 'hi']],
+    [{ wavy: true, twoTone: undefined, style: null, preset: false }, ['fade', '--wavy', '--', 'hi']],
+  ];
+  for (const [options, words] of cases) assert.deepEqual(commandWords('fade', 'hi', options), words);
+});
+
+test('fades a line in each format', async () => {
+  const lumivex = await load();
+  const three = ['FF0000', '00FF00', '0000FF'];
+  const cases = [
+    [{ colors: ['000000', ...three] },
+      '<Font Color=#FF0000>a<Font Color=#00FF00>b<Font Color=#0000FF>c'],
+    [{ colors: three, format: 'html' }, '<span style="color:#808000;">a</span>' +
+      '<span style="color:#00FF00;">b</span><span style="color:#0000FF;">c</span>'],
+    [{ colors: three, format: 'bbcode' },
+      '[color=#808000]a[/color][color=#00FF00]b[/color][color=#0000FF]c[/color]'],
+    [{ colors: three, format: 'minecraft' }, '&#808000a&#00FF00b&#0000FFc'],
+    [{ colors: three, format: 'minimessage' }, '<#808000>a<#00FF00>b<#0000FF>c'],
+  ];
+  for (const [options, line] of cases) assert.deepEqual(lumivex.fade('abc', options), [line]);
+});
+
+test('text that looks like an option is faded as text', async () => {
+  const lumivex = await load();
+  assert.deepEqual(lumivex.fade('--x', { colors: ['112233'], format: 'bbcode' }),
+    ['[color=#112233]--x[/color]']);
+});
+
+test('wrong options throw the command line messages', async () => {
+  const lumivex = await load();
+  const cases = [
+    [{ colors: ['12'] }, /^bad colour "12": expected six hex digits RRGGBB, e\.g\. FF0033$/],
+    [{ preset: 3, palette: 'red' }, /^choose one fade at a time$/],
+    [{ hue: 'longer' }, /^--hue goes with --blend oklch$/],
+    [{ format: 'nope' }, /--format/],
+    [{ frobnicate: 1 }, /--frobnicate/],
+    [{ html: 'x.html' }, /^--html is a command-line option only$/],
+  ];
+  for (const [options, message] of cases) {
+    assert.throws(() => lumivex.fade('abc', options), { message });
+  }
+});
+
+test('a line over its budget even in one colour is refused', async () => {
+  const lumivex = await load();
+  assert.throws(() => lumivex.fade('abcdef', { format: 'html', maxLength: 3 }),
+    { message: /does not fit the budget even in one colour/ });
+});
+
+test('a widened line comes with the note the command line says', async () => {
+  const lumivex = await load();
+  const run = lumivex.run('fade', 'Hello, world', { format: 'minecraft', maxLength: 60 });
+  assert.equal(run.lines.length, 1);
+  assert.ok(run.lines[0].length <= 60);
+  assert.match(run.notes[0], /^fitted into the budget by widening the colours/);
+});
+
+test('announce writes the announcement line', async () => {
+  const lumivex = await load();
+  const [line] = lumivex.announce('Hi', { format: 'bbcode' });
+  assert.match(line, /\[color=#[0-9A-F]{6}\]/);
+  assert.throws(() => lumivex.announce('Hi', { colors: ['FF0000'] }), { message: /--colors/ });
+});
+
+test('the text must be a string', async () => {
+  const lumivex = await load();
+  assert.throws(() => lumivex.fade(42), TypeError);
+});
