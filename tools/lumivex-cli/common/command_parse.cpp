@@ -19,14 +19,12 @@ namespace {
 // at a time, as many as are given, and none is split.
 void TakeWordsAsWritten(CLI::App& command) {
     for (CLI::Option* option : command.get_options()) {
-        if (!option->get_positional() || !option->get_allow_extra_args())
-            continue;
+        if (!option->get_positional() || !option->get_allow_extra_args()) continue;
         option->allow_extra_args(false)
             ->expected(CLI::detail::expected_max_vector_size, CLI::detail::expected_max_vector_size)
             ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     }
-    for (CLI::App* sub : command.get_subcommands({}))
-        TakeWordsAsWritten(*sub);
+    for (CLI::App* sub : command.get_subcommands({})) TakeWordsAsWritten(*sub);
 }
 
 std::unique_ptr<CLI::App> BuildCommandLine(ParseState& state, const AddCommands& add_commands,
@@ -47,15 +45,12 @@ std::unique_ptr<CLI::App> BuildCommandLine(ParseState& state, const AddCommands&
 
 CLI::App* SubcommandNamed(CLI::App& parent, const std::string& name) {
     for (CLI::App* command : parent.get_subcommands({})) {
-        if (command->check_name(name))
-            return command;
+        if (command->check_name(name)) return command;
     }
     return nullptr;
 }
 
-bool IsOption(const std::string& argument) {
-    return argument.size() > 1 && argument[0] == '-';
-}
+bool IsOption(const std::string& argument) { return argument.size() > 1 && argument[0] == '-'; }
 
 std::string CommandNames(CLI::App& group) {
     std::string names;
@@ -69,21 +64,18 @@ std::string CommandNames(CLI::App& group) {
 // wrong: "unknown command", "mailbox needs a command: ...".
 std::string CheckCommandWords(CLI::App& app, const std::vector<std::string>& arguments) {
     const std::string& first = arguments.front();
-    if (first == "--help" || first == "-h")
-        return {};
-    if (IsOption(first))
-        return "unknown option \"" + first + "\" (try: lumivex-cli --help)";
+    if (first == "--help" || first == "-h") return {};
+    if (IsOption(first)) return "unknown option \"" + first + "\" (try: lumivex-cli --help)";
     CLI::App* command = SubcommandNamed(app, first);
     if (command == nullptr) {
         return "unknown command \"" + first + "\" (try: lumivex-cli --help)";
     }
-    if (command->get_subcommands({}).empty())
-        return {};
-    const bool help_asked = std::any_of(arguments.begin(), arguments.end(),
-                                        [](const auto& a) { return a == "--help" || a == "-h"; });
+    if (command->get_subcommands({}).empty()) return {};
+    const bool help_asked = std::any_of(arguments.begin(), arguments.end(), [](const auto& a) {
+        return a == "--help" || a == "-h";
+    });
     if (arguments.size() < 2 || IsOption(arguments[1])) {
-        if (help_asked)
-            return {};
+        if (help_asked) return {};
         return first + " needs a command: " + CommandNames(*command) + " (try: lumivex-cli " +
                first + " --help)";
     }
@@ -99,8 +91,7 @@ const CLI::App* ChosenCommand(const CLI::App& app, std::string& words) {
     const CLI::App* current = &app;
     for (;;) {
         const auto chosen = current->get_subcommands();
-        if (chosen.empty())
-            return current;
+        if (chosen.empty()) return current;
         current = chosen.front();
         words += (words.empty() ? "" : " ") + current->get_name();
     }

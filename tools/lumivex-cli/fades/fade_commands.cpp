@@ -6,10 +6,9 @@
 #include <span>
 #include <vector>
 
-#include "common/exit_status.h"
-#include "common/terminal_text.h"
 #include "fade/announcement_fade.h"
 #include "fade/library/palette_fades.h"
+#include "common/exit_status.h"
 #include "fade/writers/dialect.h"
 #include "fades/fade_line.h"
 #include "fades/fade_output.h"
@@ -18,6 +17,7 @@
 #include "fades/line_stream.h"
 #include "fades/terminal_detect.h"
 #include "fades/terminal_render.h"
+#include "common/terminal_text.h"
 #include "text/text_operations.h"
 #ifdef _WIN32
 #include "common/chat_line_status.h"
@@ -40,8 +40,7 @@ void Complain(const std::string& message) {
 int PrintMarkup(const FadeCommandOptions& options, const LineBuilder& build) {
     const TerminalEnvironment environment = TerminalEnvironment::FromProcess();
     const bool render = ShouldRender(options.show, StandardOutputIsTerminal(), environment);
-    if (render)
-        PrepareTerminalForEscapes();
+    if (render) PrepareTerminalForEscapes();
     const ColorDepth depth = ColorDepthOf(environment);
     std::optional<HtmlPreviewFile> preview;
     if (options.html_path) {
@@ -60,8 +59,7 @@ int PrintMarkup(const FadeCommandOptions& options, const LineBuilder& build) {
     bool over_budget = false;  // a line that did not fit: the run failed, the input was fine
     auto fade_line = [&](std::string_view line, std::string& out) {
         const bool faded = fader.Fade(line, line_number, out);
-        for (const std::string& note : fader.TakeNotes())
-            Complain(note);
+        for (const std::string& note : fader.TakeNotes()) Complain(note);
         if (!faded) {
             error = fader.error();
             over_budget = fader.over_budget();
@@ -80,10 +78,8 @@ int PrintMarkup(const FadeCommandOptions& options, const LineBuilder& build) {
             }
         }
         if (preview) {
-            if (printed.looks)
-                preview->AddStyledLine(*printed.looks);
-            else
-                preview->AddLine(markup);
+            if (printed.looks) preview->AddStyledLine(*printed.looks);
+            else preview->AddLine(markup);
         }
         return true;
     };
@@ -92,17 +88,13 @@ int PrintMarkup(const FadeCommandOptions& options, const LineBuilder& build) {
     auto transform = [&](std::string_view line, std::string& out) {
         ++line_number;
         const std::size_t before = out.size();
-        if (fade_line(line, out))
-            return LineOutcome::kWritten;
-        if (options.text || options.on_bad_line == BadLine::kStop)
-            return LineOutcome::kRefused;
+        if (fade_line(line, out)) return LineOutcome::kWritten;
+        if (options.text || options.on_bad_line == BadLine::kStop) return LineOutcome::kRefused;
         // A bad line among many: left out or kept as it came, and the rest go on.
         out.resize(before);
         over_budget = false;
-        if (auto said = bad_lines.Note(line_number, error))
-            Complain(*said);
-        if (options.on_bad_line == BadLine::kSkip)
-            return LineOutcome::kDropped;
+        if (auto said = bad_lines.Note(line_number, error)) Complain(*said);
+        if (options.on_bad_line == BadLine::kSkip) return LineOutcome::kDropped;
         AppendKeptLine(line, out);
         return LineOutcome::kWritten;
     };
@@ -123,8 +115,7 @@ int PrintMarkup(const FadeCommandOptions& options, const LineBuilder& build) {
     } else {
         end = TransformLines(stdin, stdout, transform);
     }
-    if (const std::string summary = bad_lines.Summary(); !summary.empty())
-        Complain(summary);
+    if (const std::string summary = bad_lines.Summary(); !summary.empty()) Complain(summary);
     const bool preview_written = !preview || preview->Finish();
     switch (end) {
         case StreamEnd::kRefused:  // a clear message, and the lines after it unread
@@ -160,8 +151,8 @@ int RunAnnounce(const FadeCommandOptions& options) {
 int RunSend(const FadeCommandOptions& options) {
 #ifdef _WIN32
     std::string error;
-    const auto text =
-        SingleLineClientText(*options.text, options.encoding.value_or(DefaultEncoding()), error);
+    const auto text = SingleLineClientText(
+        *options.text, options.encoding.value_or(DefaultEncoding()), error);
     if (!text) {
         Complain(error);  // nothing is sent
         return kBadUsage;
@@ -188,14 +179,12 @@ int RunSend(const FadeCommandOptions& options) {
     if (!unrestored.empty()) {
         std::string shown;
         AppendForTerminal(unrestored, options.encoding.value_or(DefaultEncoding()), shown);
-        Complain(
-            "what was typed in the room's input box before the send was not put back "
-            "(the client did not answer, or more was typed there meanwhile, which is left "
-            "as it is); it was: " +
-            shown);
+        Complain("what was typed in the room's input box before the send was not put back "
+                 "(the client did not answer, or more was typed there meanwhile, which is left "
+                 "as it is); it was: " + shown);
     }
-    const ChatLineStatus status =
-        StatusOfChatLine(sent.value, static_cast<double>(options.limit.duration.count()) / 1000.0);
+    const ChatLineStatus status = StatusOfChatLine(
+        sent.value, static_cast<double>(options.limit.duration.count()) / 1000.0);
     if (status.status != kDone) {
         Complain(status.message);
         return status.status;
@@ -203,18 +192,16 @@ int RunSend(const FadeCommandOptions& options) {
     if (sent.timed_out()) {
         // Enter was answered, yet the line stayed in the box: whether the client said it
         // cannot be told from here, and a second send could say it twice.
-        Complain(
-            "the client answered Enter but still held the line in its input box at the "
-            "limit; it may or may not have been said (what you had typed there was put "
-            "back)");
+        Complain("the client answered Enter but still held the line in its input box at the "
+                 "limit; it may or may not have been said (what you had typed there was put "
+                 "back)");
         return kUnknown;
     }
     return kDone;
 #else
     (void)options;
-    Complain(
-        "sending needs Windows: run lumivex-cli.exe on the Windows desktop where the "
-        "chat client runs (fade prints the same line here)");
+    Complain("sending needs Windows: run lumivex-cli.exe on the Windows desktop where the "
+             "chat client runs (fade prints the same line here)");
     return kNotThere;
 #endif
 }
@@ -253,24 +240,19 @@ int RunText(const FadeCommandOptions& options) {
         arguments.push_back(*converted);
     }
     FadeCommandOptions text_options = options;
-    if (given.size() == op->argument_count + 1)
-        text_options.text = given.back();
-    return PrintMarkup(
-        text_options, [&](std::string_view text, ColorDepth, bool, PrintedLine& printed) {
-            printed = PrintedLine(op->run(text, std::span<const std::string>(arguments)));
-        });
+    if (given.size() == op->argument_count + 1) text_options.text = given.back();
+    return PrintMarkup(text_options, [&](std::string_view text, ColorDepth, bool,
+                                         PrintedLine& printed) {
+        printed = PrintedLine(op->run(text, std::span<const std::string>(arguments)));
+    });
 }
 
 int RunFadeCommand(const FadeCommandOptions& options) {
     switch (options.command) {
-        case FadeCommand::kFade:
-            return RunFade(options);
-        case FadeCommand::kAnnounce:
-            return RunAnnounce(options);
-        case FadeCommand::kSend:
-            return RunSend(options);
-        case FadeCommand::kText:
-            return RunText(options);
+        case FadeCommand::kFade: return RunFade(options);
+        case FadeCommand::kAnnounce: return RunAnnounce(options);
+        case FadeCommand::kSend: return RunSend(options);
+        case FadeCommand::kText: return RunText(options);
     }
     return kBadUsage;
 }

@@ -14,16 +14,11 @@ namespace {
 
 CharacterStyle StyleBits(Style style) {
     switch (style) {
-        case Style::kBold:
-            return kBold;
-        case Style::kItalic:
-            return kItalic;
-        case Style::kUnderline:
-            return kUnderline;
-        case Style::kStrike:
-            return kStrike;
-        case Style::kNormal:
-            break;
+        case Style::kBold: return kBold;
+        case Style::kItalic: return kItalic;
+        case Style::kUnderline: return kUnderline;
+        case Style::kStrike: return kStrike;
+        case Style::kNormal: break;
     }
     return 0;
 }
@@ -53,9 +48,7 @@ void StyledFadeLine(const FadeCommandOptions& options, std::string_view text, St
         case FadeKind::kPalette:
             line = StyledPaletteFade(*PaletteNamed(options.palette), text);
             break;
-        case FadeKind::kWavyText:
-            line = StyledWavyText(text);
-            break;
+        case FadeKind::kWavyText: line = StyledWavyText(text); break;
         case FadeKind::kColors:
             StyledColorFade(options.colors, text, options.wavy, options.blend, line);
             break;
@@ -107,12 +100,10 @@ void PrintFade(const FadeCommandOptions& options, std::string_view text, ColorDe
                            std::to_string(fitted.spans) + " spans of about " +
                            std::to_string(looks.size() / fitted.spans) + " characters (from " +
                            std::to_string(looks.size()) + " characters' own colours)";
-            if (want_looks)
-                looks = WidenSpans(looks, fitted.spans);
+            if (want_looks) looks = WidenSpans(looks, fitted.spans);
         }
     }
-    if (want_looks)
-        printed.looks = std::move(looks);
+    if (want_looks) printed.looks = std::move(looks);
 }
 
 namespace {
@@ -126,10 +117,8 @@ DeliverableLine BuildFade(const FadeCommandOptions& options, std::string_view te
         case FadeKind::kPalette:
             return {BuildPaletteFade(*PaletteNamed(options.palette), text),
                     LineDelivery::kChatLine};
-        case FadeKind::kWavyText:
-            return {BuildWavyText(text), LineDelivery::kNone};
-        case FadeKind::kColors:
-            break;
+        case FadeKind::kWavyText: return {BuildWavyText(text), LineDelivery::kNone};
+        case FadeKind::kColors: break;
     }
     return {FadeColorsInChat(options.colors, text, options.wavy), LineDelivery::kChatLine};
 }
@@ -143,7 +132,7 @@ DeliverableLine FadedLine(const FadeCommandOptions& options, std::string_view te
     }
     DeliverableLine line = BuildFade(options, text);
     line.markup.insert(0, OpeningTag(options.style));  // in place: no copy of the markup
-    line.markup += ClosingTag(options.style);          // when the style has no tags
+    line.markup += ClosingTag(options.style);           // when the style has no tags
     return line;
 }
 

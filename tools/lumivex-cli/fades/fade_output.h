@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "fades/fade_options.h"
 #include "fade/library/line_delivery.h"
 #include "fade/styled_line.h"
 #include "fade/writers/dialect.h"
-#include "fades/fade_options.h"
 #include "fades/terminal_render.h"
 
 namespace lumivex::cli {
@@ -18,11 +18,11 @@ namespace lumivex::cli {
 struct PrintedLine {
     PrintedLine() = default;
     PrintedLine(std::string markup) : text(std::move(markup)) {}  // NOLINT: markup alone
-    std::string text;                                             // as printed (Windows-1252)
-    std::optional<StyledLine> looks;  // how it looks; unset: read back from the markup
-    std::string note;                 // said on standard error (a widened line)
-    bool fits = true;                 // false: over the budget even in one colour
-    bool ascii_codes = false;         // the text's own bytes aside, it is all ASCII
+    std::string text;                  // as printed (Windows-1252)
+    std::optional<StyledLine> looks;   // how it looks; unset: read back from the markup
+    std::string note;                  // said on standard error (a widened line)
+    bool fits = true;                  // false: over the budget even in one colour
+    bool ascii_codes = false;          // the text's own bytes aside, it is all ASCII
     // The styled line the text was written from when the looks were not asked for, kept
     // so that line after line reuses its storage.
     StyledLine written_from;
