@@ -7,4 +7,7 @@ add_compile_options(-fexceptions -Os)
 add_link_options(-fexceptions -Os)
 add_subdirectory(src)
 add_subdirectory(tools/lumivex-cli)
+# The package's folder as packed, which the page takes its loader from.
+set(LUMIVEX_FADE_PACKAGE_STAGE ${PROJECT_BINARY_DIR}/packages/lumivex-fade)
 add_subdirectory(tools/lumivex-wasm)
+add_subdirectory(web)

@@ -38,13 +38,32 @@ export interface FadeRun {
   notes: string[];
 }
 
+/** A run of characters that look alike as the chat shows them. */
+export interface LookRun {
+  text: string;
+  /** 0xRRGGBB, or -1: the chat's own colour. */
+  color: number;
+  /** Bits: 1 bold, 2 italic, 4 underline, 8 strike, 16 raised, 32 lowered. */
+  style: number;
+}
+
+export interface FadeRunWithLooks extends FadeRun {
+  looks: LookRun[];
+  /** The written line's length as maxLength counts it, and its bytes of UTF-8. */
+  characters: number;
+  bytes: number;
+}
+
 export interface Fader {
-  /** The faded line(s) of the text; throws an Error with lumivex-cli's message. */
+  /** The faded line(s) of the text; throws an Error with lumivex-cli's message (and
+   * `notes`, what it said before it). */
   fade(text: string, options?: FadeOptions): string[];
   /** The announcement markup of the text. */
   announce(text: string, options?: FadeOptions): string[];
   /** A command ("fade" or "announce") with its notes. */
   run(command: 'fade' | 'announce', text: string, options?: FadeOptions): FadeRun;
+  run(command: 'fade' | 'announce', text: string, options: FadeOptions | undefined,
+      looks: true): FadeRunWithLooks;
 }
 
 /** Loads the WebAssembly module (once). */

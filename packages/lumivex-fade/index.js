@@ -42,22 +42,35 @@
   }
 
   function bind(module) {
+    function take(vector) {
+      const items = [];
+      for (let i = 0; i < vector.size(); ++i) items.push(vector.get(i));
+      vector.delete();
+      return items;
+    }
+
     // Runs the command; the lines and the notes (what lumivex-cli says on standard error),
-    // or an Error with the command line's message.
-    function run(command, text, options) {
+    // or an Error with the command line's message. With `looks`, also the line as its chat
+    // shows it (runs of { text, color, style }) and its length as the budget counts it.
+    function run(command, text, options, looks) {
       const words = new module.Words();
       let result;
       try {
         for (const word of commandWords(command, text, options)) words.push_back(word);
-        result = module.runFadeWords(words);
+        result = module.runFadeWords(words, Boolean(looks));
       } finally {
         words.delete();
       }
-      const notes = [];
-      for (let i = 0; i < result.notes.size(); ++i) notes.push(result.notes.get(i));
-      result.notes.delete();
-      if (!result.ok) throw new Error(result.error);
-      return { lines: result.output.replace(/\n$/, '').split('\n'), notes };
+      const notes = take(result.notes);
+      const runs = take(result.looks);
+      if (!result.ok) {
+        const error = new Error(result.error);
+        error.notes = notes;
+        throw error;
+      }
+      const lines = result.output.replace(/\n$/, '').split('\n');
+      if (!looks) return { lines, notes };
+      return { lines, notes, looks: runs, characters: result.characters, bytes: result.bytes };
     }
     return {
       run,

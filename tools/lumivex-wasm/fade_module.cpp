@@ -8,13 +8,23 @@
 #include <vector>
 
 #include "common/command_parse.h"
+#include "common/terminal_text.h"
+#include "fade/writers/budget.h"
 #include "fades/fade_command_line.h"
 #include "fades/fade_line.h"
 
 namespace lumivex::cli {
 namespace {
 
-// What one run printed: on standard output (the lines, each ending in a line feed) and
+// A run of characters that look alike in the line as its chat shows it: the text (UTF-8),
+// its colour (0xRRGGBB, or -1: the chat's own) and its style bits (fade/styled_line.h).
+struct LookRun {
+    std::string text;
+    int color = -1;
+    int style = 0;
+};
+
+// What one run printed (with the looks when asked for): on standard output (the lines, each ending in a line feed) and
 // on standard error (the notes), or the message it stopped with.
 struct FadeRun {
     bool ok = false;
@@ -22,7 +32,31 @@ struct FadeRun {
     std::string error;
     std::string help;
     std::vector<std::string> notes;
+    std::vector<LookRun> looks;     // the line as its chat shows it
+    double characters = 0;          // the written line's length as the budget counts it
+    double bytes = 0;               // and its bytes of UTF-8
 };
+
+std::vector<LookRun> RunsOf(const StyledLine& line) {
+    std::vector<LookRun> runs;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const int color =
+            (line.styles[i] & kUncoloured) ? -1 : static_cast<int>(line.colors[i]);
+        const int style = line.styles[i] & ~kUncoloured;
+        if (runs.empty() || runs.back().color != color || runs.back().style != style) {
+            runs.push_back(LookRun{{}, color, style});
+        }
+        runs.back().text.push_back(line.text[i]);
+    }
+    if (line.encoding == TextEncoding::kWindows1252) {
+        for (LookRun& run : runs) {
+            std::string utf8;
+            AppendForTerminal(run.text, Encoding::kUtf8, utf8);
+            run.text = std::move(utf8);
+        }
+    }
+    return runs;
+}
 
 FadeRun Refused(std::string message) {
     FadeRun run;
@@ -30,7 +64,7 @@ FadeRun Refused(std::string message) {
     return run;
 }
 
-FadeRun RunFadeWords(const std::vector<std::string>& words) {
+FadeRun RunFadeWords(const std::vector<std::string>& words, bool want_looks) {
     std::optional<FadeCommandOptions> chosen;
     const CommandParse parsed = ParseCommands(words, [&chosen](CLI::App& app, ParseState& state) {
         AddFadeCommands(app, state,
@@ -42,23 +76,29 @@ FadeRun RunFadeWords(const std::vector<std::string>& words) {
         run.help = parsed.help;
         return run;
     }
-    if (!parsed.chosen)
-        return Refused(parsed.error);
+    if (!parsed.chosen) return Refused(parsed.error);
     const FadeCommandOptions& options = *chosen;
     if (options.command != FadeCommand::kFade && options.command != FadeCommand::kAnnounce) {
         return Refused(parsed.words + " is not offered here: fade and announce are");
     }
-    if (!options.text)
-        return Refused("give the text to fade");
+    if (!options.text) return Refused("give the text to fade");
     // A page has no terminal: the text comes and goes as UTF-8, "ansi" is 24-bit.
-    LineFader fader(options, SetupOfRun(options, Encoding::kUtf8, ColorDepth::kTrueColor, false),
+    LineFader fader(options,
+                    SetupOfRun(options, Encoding::kUtf8, ColorDepth::kTrueColor, want_looks),
                     FadeLineBuilder(options, options.command == FadeCommand::kAnnounce));
     FadeRun run;
     run.ok = fader.Fade(*options.text, 1, run.output);
-    run.notes = fader.TakeNotes();
-    if (!run.ok)
-        return Refused(fader.error());
+    run.notes = fader.TakeNotes();  // said before the line, or before its refusal
+    if (!run.ok) {
+        run.output.clear();
+        run.error = fader.error();
+        return run;
+    }
     run.output.push_back('\n');
+    const PrintedLine& printed = fader.printed();
+    if (printed.looks) run.looks = RunsOf(*printed.looks);
+    run.characters = static_cast<double>(WrittenCharacters(printed.text));
+    run.bytes = static_cast<double>(WrittenBytes(printed.text));
     return run;
 }
 
@@ -67,12 +107,21 @@ FadeRun RunFadeWords(const std::vector<std::string>& words) {
 
 EMSCRIPTEN_BINDINGS(lumivex_fade) {
     using lumivex::cli::FadeRun;
+    using lumivex::cli::LookRun;
     emscripten::register_vector<std::string>("Words");
+    emscripten::value_object<LookRun>("LookRun")
+        .field("text", &LookRun::text)
+        .field("color", &LookRun::color)
+        .field("style", &LookRun::style);
+    emscripten::register_vector<LookRun>("LookRuns");
     emscripten::value_object<FadeRun>("FadeRun")
         .field("ok", &FadeRun::ok)
         .field("output", &FadeRun::output)
         .field("error", &FadeRun::error)
         .field("help", &FadeRun::help)
-        .field("notes", &FadeRun::notes);
+        .field("notes", &FadeRun::notes)
+        .field("looks", &FadeRun::looks)
+        .field("characters", &FadeRun::characters)
+        .field("bytes", &FadeRun::bytes);
     emscripten::function("runFadeWords", &lumivex::cli::RunFadeWords);
 }

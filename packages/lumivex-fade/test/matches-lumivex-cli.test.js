@@ -113,7 +113,8 @@ function runPackage(lumivex, command, text, options) {
       stderr: notes.map((note) => 'lumivex-cli: ' + note + '\n').join(''),
     };
   } catch (error) {
-    return { ok: false, stderr: 'lumivex-cli: ' + error.message + '\n' };
+    const said = [...(error.notes || []), error.message];
+    return { ok: false, stderr: said.map((line) => 'lumivex-cli: ' + line + '\n').join('') };
   }
 }
 

@@ -82,3 +82,13 @@ test('the text must be a string', async () => {
   const lumivex = await load();
   assert.throws(() => lumivex.fade(42), TypeError);
 });
+
+test('the looks are the line as its chat shows it, with its length', async () => {
+  const lumivex = await load();
+  const run = lumivex.run('fade', 'aé', { colors: ['FF0000', 'FF0000'], style: 'bold',
+    format: 'bbcode' }, true);
+  assert.deepEqual(run.looks, [{ text: 'aé', color: 0xFF0000, style: 1 }]);
+  assert.equal(run.characters, [...run.lines[0]].length);
+  assert.equal(run.bytes, Buffer.byteLength(run.lines[0]));
+  assert.equal(lumivex.run('fade', 'a').looks, undefined);
+});
