@@ -155,13 +155,16 @@
     }
   }
 
+  // The lumivex-cli words that write the same line (shown, and read by the page's tests).
+  window.lumivexPageWords = () => LumivexFade.commandWords('fade', $('text').value, options());
+
   function update() {
     showKind();
     saveToAddress();
     if (!lumivex) return;
     const chosen = options();
     const format = chosen.format;
-    $('command').textContent = LumivexFade.commandWords('fade', $('text').value, chosen)
+    $('command').textContent = window.lumivexPageWords()
       .map((word) => (/^[\w,#.-]+$/.test(word) ? word : "'" + word.replace(/'/g, "'\\''") + "'"))
       .join(' ');
     $('copied').textContent = '';
