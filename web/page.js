@@ -164,7 +164,7 @@
     if (!lumivex) return;
     const chosen = options();
     const format = chosen.format;
-    $('command').textContent = window.lumivexPageWords()
+    $('command').textContent = 'lumivex-cli ' + window.lumivexPageWords()
       .map((word) => (/^[\w,#.-]+$/.test(word) ? word : "'" + word.replace(/'/g, "'\\''") + "'"))
       .join(' ');
     $('copied').textContent = '';

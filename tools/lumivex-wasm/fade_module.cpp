@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/command_parse.h"
+#include "command_parse.h"
 #include "common/terminal_text.h"
 #include "fade/writers/budget.h"
 #include "fades/fade_command_line.h"

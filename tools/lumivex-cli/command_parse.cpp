@@ -1,6 +1,6 @@
 // The parse of a command line built from a table of commands: the check of the command
 // words, CLI11's parse, and the checks of the command chosen.
-#include "common/command_parse.h"
+#include "command_parse.h"
 
 #include <algorithm>
 #include <memory>
