@@ -157,3 +157,23 @@ test('a wrong colour shows the command line\'s message', async () => {
   assert.notEqual(native.status, 0);
   assert.equal('lumivex-cli: ' + await page.locator('#error').textContent() + '\n', native.stderr);
 });
+
+// Not a check: how long the page takes to redraw the output, the count and the preview of
+// a 2,000-character line (median of 21 redraws, layout included), for docs/performance.md.
+test('redrawing a 2,000-character line (reported, not judged)', async (t) => {
+  const page = await openPage('?format=minecraft&stops=FF0033,FF9900,33CC33,3366FF');
+  const milliseconds = await page.evaluate(() => {
+    const text = document.getElementById('text');
+    const times = [];
+    for (let i = 0; i < 21; ++i) {
+      text.value = 'Lumivex fades every character. '.repeat(70).slice(0, 1999) + (i % 10);
+      const started = performance.now();
+      text.dispatchEvent(new Event('input', { bubbles: true }));
+      void document.body.offsetHeight;  // the layout of what changed
+      times.push(performance.now() - started);
+    }
+    return times.sort((a, b) => a - b)[10];
+  });
+  assert.ok(await page.locator('#output').inputValue());
+  t.diagnostic(`redraw of a 2,000-character line: ${milliseconds.toFixed(1)} ms`);
+});
