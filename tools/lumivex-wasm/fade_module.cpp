@@ -4,12 +4,14 @@
 #include <emscripten/bind.h>
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "command_parse.h"
 #include "common/terminal_text.h"
 #include "fade/writers/budget.h"
+#include "fade/writers/nearest_color.h"
 #include "fades/fade_command_line.h"
 #include "fades/fade_line.h"
 
@@ -37,12 +39,32 @@ struct FadeRun {
     double bytes = 0;               // and its bytes of UTF-8
 };
 
-std::vector<LookRun> RunsOf(const StyledLine& line) {
+// What a chat shows of a line's looks: the palette its colours are drawn from (empty: any
+// colour) and the styles it shows, as its writer writes them.
+struct ShownLooks {
+    std::span<const Rgb> palette;
+    CharacterStyle styles = static_cast<CharacterStyle>(~kUncoloured);
+};
+
+ShownLooks ShownBy(Dialect dialect) {
+    switch (dialect) {
+        case Dialect::kIrc: return {IrcColors()};
+        case Dialect::kAnsi256: return {XtermColors()};
+        case Dialect::kDiscord: return {DiscordColors(), kBold | kUnderline};
+        default: return {};
+    }
+}
+
+std::vector<LookRun> RunsOf(const StyledLine& line, Dialect dialect) {
+    const ShownLooks shown = ShownBy(dialect);
+    std::optional<NearestColor> nearest;
+    if (!shown.palette.empty()) nearest.emplace(shown.palette);
     std::vector<LookRun> runs;
     for (std::size_t i = 0; i < line.size(); ++i) {
-        const int color =
-            (line.styles[i] & kUncoloured) ? -1 : static_cast<int>(line.colors[i]);
-        const int style = line.styles[i] & ~kUncoloured;
+        Rgb rgb = line.colors[i];
+        if (nearest) rgb = shown.palette[nearest->IndexOf(rgb)];
+        const int color = (line.styles[i] & kUncoloured) ? -1 : static_cast<int>(rgb);
+        const int style = line.styles[i] & shown.styles;
         if (runs.empty() || runs.back().color != color || runs.back().style != style) {
             runs.push_back(LookRun{{}, color, style});
         }
@@ -96,7 +118,7 @@ FadeRun RunFadeWords(const std::vector<std::string>& words, bool want_looks) {
     }
     run.output.push_back('\n');
     const PrintedLine& printed = fader.printed();
-    if (printed.looks) run.looks = RunsOf(*printed.looks);
+    if (printed.looks) run.looks = RunsOf(*printed.looks, fader.dialect());
     run.characters = static_cast<double>(WrittenCharacters(printed.text));
     run.bytes = static_cast<double>(WrittenBytes(printed.text));
     return run;

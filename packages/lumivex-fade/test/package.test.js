@@ -92,3 +92,13 @@ test('the looks are the line as its chat shows it, with its length', async () =>
   assert.equal(run.bytes, Buffer.byteLength(run.lines[0]));
   assert.equal(lumivex.run('fade', 'a').looks, undefined);
 });
+
+test('the looks take the colours a chat with a palette shows', async () => {
+  const lumivex = await load();
+  const colors = (format) => lumivex.run('fade', 'ab', { colors: ['FF1010', 'FF1010'], format,
+    style: 'italic' }, true).looks.map((run) => [run.color, run.style]);
+  assert.deepEqual(colors('html'), [[0xFF1010, 2]]);
+  const [[ircColor]] = colors('irc');
+  assert.notEqual(ircColor, 0xFF1010);  // IRC has no such red: its nearest
+  assert.deepEqual(colors('discord').map(([, style]) => style), [0]);  // no italic there
+});
