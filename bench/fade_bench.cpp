@@ -9,6 +9,12 @@
 //
 // Beside them, every dialect's writer against a memcpy of its own output (dialect_bench.h).
 //
+// Lines/<path>/<text>/<format>: `lumivex-cli fade --format F`'s line builder (the fade as
+// a styled line and the format's writer) over a 128-byte line, in bytes of text per
+// second: "cluster" is the UTF-8 path of every format but chat (on ASCII it fades the text
+// as it is; on mixed scripts and emoji a cluster at a time), "byte" the Windows-1252 path
+// a byte a character that those formats took before.
+//
 // With --lines=FILE it also runs FadeLines: `lumivex-cli fade`'s own line builder over
 // every line of FILE in this process, without reading, converting or writing, which is
 // how much of the command line's time the fade itself takes.
@@ -34,6 +40,7 @@
 #include "command_line.h"
 #include "fades/fade_output.h"
 #include "dialect_bench.h"
+#include "unicode_samples.h"
 #include "steady_heap.h"
 
 
@@ -171,6 +178,37 @@ void FadeLines(benchmark::State& state, const std::vector<std::string>& lines) {
         static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
 }
 
+void FormatLine(benchmark::State& state, std::string_view sample, const char* format,
+                lumivex::TextEncoding encoding) {
+    const auto parsed = lumivex::cli::ParseArguments({"fade", "--format", format});
+    const lumivex::cli::FadeCommandOptions options = *parsed.options->fade;
+    const std::string text = lumivex::bench::TextOf(sample, 128);
+    const lumivex::Dialect dialect = *lumivex::DialectNamed(format);
+    lumivex::StyledLine line;
+    std::string written;
+    for (auto _ : state) {
+        lumivex::cli::StyledFadeLine(options, text, line, encoding);
+        written.clear();
+        lumivex::WriterOf(dialect).write(line, written);
+        benchmark::DoNotOptimize(written.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
+void RegisterLineBenchmarks() {
+    using lumivex::TextEncoding;
+    for (const char* format : {"html", "irc", "minecraft", "discord", "ansi"}) {
+        const std::string at = std::string("/") + format;
+        benchmark::RegisterBenchmark(("Lines/byte/ascii" + at).c_str(), FormatLine,
+                                     lumivex::bench::kAsciiSample, format,
+                                     TextEncoding::kWindows1252);
+        benchmark::RegisterBenchmark(("Lines/cluster/ascii" + at).c_str(), FormatLine,
+                                     lumivex::bench::kAsciiSample, format, TextEncoding::kUtf8);
+        benchmark::RegisterBenchmark(("Lines/cluster/mixed" + at).c_str(), FormatLine,
+                                     lumivex::bench::kMixedSample, format, TextEncoding::kUtf8);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -198,6 +236,7 @@ int main(int argc, char** argv) {
         }
     }
     lumivex::bench::RegisterDialectBenchmarks();
+    RegisterLineBenchmarks();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

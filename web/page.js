@@ -4,18 +4,20 @@
 (function () {
   const $ = (id) => document.getElementById(id);
   const DEFAULT_STOPS = ['FF0033', 'FF9900', '33CC33', '3366FF'];
-  // Each chat's own length limit, and whether it counts bytes (IRC) or characters.
+  // Each chat's own length limit, in its own unit (lumivex-cli fade --help).
   const CHAT_LIMITS = {
     minecraft: 256, 'minecraft-section': 256, minimessage: 256, discord: 2000,
-    irc: 400, 'irc-hex': 400,
+    irc: 512, 'irc-hex': 512,
   };
-  const COUNTS_BYTES = new Set(['irc', 'irc-hex']);
   // How each chat's preview is drawn.
   const LOOK_OF_FORMAT = {
     chat: 'chat', html: 'forum', bbcode: 'forum', irc: 'irc', 'irc-hex': 'irc',
     minimessage: 'minecraft', minecraft: 'minecraft', 'minecraft-section': 'minecraft',
     discord: 'dark', ansi: 'terminal', 'ansi-256': 'terminal',
   };
+  // The fields kept in the address by their ids (the text, kind, stops and boxes aside).
+  const SAVED_FIELDS = ['blend', 'hue', 'preset', 'palette', 'two-tone', 'format', 'style',
+    'max-length', 'ends'];
   let stops = [...DEFAULT_STOPS];
   let lumivex = null;
   let lastOutput = '';
@@ -96,7 +98,9 @@
     }
     if ($('style').value !== 'normal') chosen.style = $('style').value;
     const limit = $('max-length').value;
-    if (limit) chosen[COUNTS_BYTES.has(format) ? 'maxBytes' : 'maxLength'] = limit;
+    if (limit) chosen.maxLength = limit;
+    if (limit && $('split').checked) chosen.split = true;
+    if ($('ends').value !== 'exact') chosen.ends = $('ends').value;
     return chosen;
   }
 
@@ -115,11 +119,11 @@
     query.set('text', $('text').value);
     query.set('kind', $('fade-kind').value);
     query.set('stops', stops.join(','));
-    for (const id of ['blend', 'hue', 'preset', 'palette', 'two-tone', 'format', 'style',
-      'max-length']) {
+    for (const id of SAVED_FIELDS) {
       if ($(id).value) query.set(id, $(id).value);
     }
     if ($('wavy').checked) query.set('wavy', '1');
+    if ($('split').checked) query.set('split', '1');
     history.replaceState(null, '', '?' + query.toString());
   }
 
@@ -128,11 +132,11 @@
     if (query.has('text')) $('text').value = query.get('text');
     if (query.has('kind')) $('fade-kind').value = query.get('kind');
     if (query.get('stops')) stops = query.get('stops').split(',');
-    for (const id of ['blend', 'hue', 'preset', 'palette', 'two-tone', 'format', 'style',
-      'max-length']) {
+    for (const id of SAVED_FIELDS) {
       if (query.has(id)) $(id).value = query.get(id);
     }
     $('wavy').checked = query.get('wavy') === '1';
+    $('split').checked = query.get('split') === '1';
   }
 
   function drawPreview(looks, format) {
@@ -174,12 +178,11 @@
       $('output').value = lastOutput;
       $('error').textContent = '';
       $('notes').textContent = run.notes.join(' ');
-      const bytes = COUNTS_BYTES.has(format);
-      const count = bytes ? run.bytes : run.characters;
       const limit = Number($('max-length').value) || CHAT_LIMITS[format];
-      const unit = bytes ? 'bytes' : 'characters';
-      $('count').textContent = limit ? `${count} of ${limit} ${unit}` : `${count} ${unit}`;
-      $('count').classList.toggle('over', Boolean(limit) && count > limit);
+      const lines = run.lines.length > 1 ? `${run.lines.length} lines, the longest ` : '';
+      $('count').textContent = lines + (limit ? `${run.length} of ${limit} ${run.unit}`
+        : `${run.length} ${run.unit}`);
+      $('count').classList.toggle('over', Boolean(limit) && run.length > limit);
       drawPreview(run.looks, format);
     } catch (error) {
       lastOutput = '';

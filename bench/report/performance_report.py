@@ -71,8 +71,8 @@ def fade_figures(path):
         if bench.get("aggregate_name", "median") != "median":
             continue
         name = bench["run_name"] if "run_name" in bench else bench["name"]
-        if name.count("/") < 2 or name.startswith("Dialect/"):
-            continue  # FadeLines (the command-line section), the dialects (their own)
+        if name.count("/") < 2 or name.startswith(("Dialect/", "Lines/")):
+            continue  # FadeLines (the command-line section), dialects and lines (their own)
         fade, kind, length = name.split("/")[:3]
         length = int(length)
         scale = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[bench.get("time_unit", "ns")]
@@ -115,31 +115,96 @@ def fade_section(path):
     return lines
 
 
+# ---- a line of each UTF-8 format: ASCII and mixed scripts ---------------------------------
+
+LINE_FORMATS = ["html", "irc", "minecraft", "discord", "ansi"]
+ASCII_GOAL = 1.1   # the cluster path on ASCII against the byte path it replaced
+MIXED_GOAL = 2.0   # mixed scripts and emoji per byte against ASCII per byte
+
+
+def median_benchmarks(path, prefix):
+    """(the name's parts after the prefix, the benchmark, ns per time unit) of every median
+    whose name starts with prefix + "/"."""
+    with open(path) as f:
+        data = json.load(f)
+    for bench in data["benchmarks"]:
+        name = bench["run_name"] if "run_name" in bench else bench["name"]
+        if not name.startswith(prefix + "/") or bench.get("aggregate_name", "median") != "median":
+            continue
+        scale = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[bench.get("time_unit", "ns")]
+        yield name.split("/")[1:], bench, scale
+
+
+def line_figures(path):
+    """{(path, text, format): CPU ns per byte of text} of the Lines/* medians (128 bytes)."""
+    figures = {}
+    for (way, text, format_name), bench, _ in median_benchmarks(path, "Lines"):
+        per_second = bench.get("bytes_per_second")
+        figures[(way, text, format_name)] = 1e9 / per_second if per_second else None
+    return figures
+
+
+def benchmark_section(title, path, read, which):
+    """The section's heading and the figures read(path), or the heading saying what did not
+    run (figures None)."""
+    lines = [title, ""]
+    if path is None or not os.path.exists(path):
+        return lines + ["Not measured: the fade benchmark did not run.", ""], None
+    figures = read(path)
+    if not figures:
+        return lines + [f"Not measured: the {which} benchmarks did not run.", ""], None
+    return lines, figures
+
+
+def lines_section(path):
+    lines, figures = benchmark_section("## UTF-8 lines: ASCII and mixed scripts", path,
+                                       line_figures, "line")
+    if figures is None:
+        return lines
+    lines += [
+        "`bench/fade_bench` `Lines/*`: `fade --format F`'s line builder (the default four-colour",
+        "fade as a styled line, then the format's writer) over a 128-byte line, CPU ns per byte",
+        "of text, medians. *byte* is the Windows-1252 path a byte a character that these formats",
+        "took before; *cluster* the UTF-8 path (on ASCII the text is faded as it is; on mixed",
+        "scripts and emoji, `bench/unicode_samples.h`, a grapheme cluster at a time).",
+        f"Goals: ASCII on the cluster path within {ASCII_GOAL:g} times the byte path; mixed",
+        f"text within {MIXED_GOAL:g} times ASCII per byte.",
+        "",
+        "| format | ASCII, byte path | ASCII, cluster path | ratio | mixed, cluster path | "
+        "mixed / ASCII | goal |",
+        "|---|---:|---:|---:|---:|---:|---|",
+    ]
+    for format_name in LINE_FORMATS:
+        byte = figures.get(("byte", "ascii", format_name))
+        ascii_ = figures.get(("cluster", "ascii", format_name))
+        mixed = figures.get(("cluster", "mixed", format_name))
+        if not (byte and ascii_ and mixed):
+            lines.append(f"| {format_name} | not measured | | | | | |")
+            continue
+        met = ascii_ / byte <= ASCII_GOAL and mixed / ascii_ <= MIXED_GOAL
+        lines.append(f"| {format_name} | {byte:.2f} | {ascii_:.2f} | {ascii_ / byte:.2f} | "
+                     f"{mixed:.2f} | {mixed / ascii_:.2f} | {verdict(met)} |")
+    lines.append("")
+    return lines
+
+
 # ---- every dialect against a memcpy of its output -----------------------------------------
 
 def dialect_figures(path):
     """{(dialect, kind): (CPU ns per character, output bytes)} of the Dialect/* medians."""
-    with open(path) as f:
-        data = json.load(f)
     figures = {}
-    for bench in data["benchmarks"]:
-        name = bench["run_name"] if "run_name" in bench else bench["name"]
-        if not name.startswith("Dialect/") or bench.get("aggregate_name", "median") != "median":
-            continue
-        _, dialect, kind, length = name.split("/")[:4]
-        scale = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[bench.get("time_unit", "ns")]
+    for parts, bench, scale in median_benchmarks(path, "Dialect"):
+        dialect, kind, length = parts[:3]
         figures[(dialect, kind)] = (bench["cpu_time"] * scale / int(length),
                                     bench.get("output_bytes"))
     return figures
 
 
 def dialect_section(path):
-    lines = ["## Every dialect against a memcpy of its own output", ""]
-    if path is None or not os.path.exists(path):
-        return lines + ["Not measured: the fade benchmark did not run.", ""]
-    figures = dialect_figures(path)
-    if not figures:
-        return lines + ["Not measured: the dialect benchmarks did not run.", ""]
+    lines, figures = benchmark_section("## Every dialect against a memcpy of its own output",
+                                       path, dialect_figures, "dialect")
+    if figures is None:
+        return lines
     source = figures.get(("styled-line", "memcpy"))
     source_size = (f"{megabytes(source[1] or 0)}, {source[0] * DIALECT_LENGTH / 1e6:.2f} ms"
                    if source else "not measured")
@@ -752,6 +817,8 @@ def main():
         part = []
         if "dialects" in wanted:
             part += dialect_section(args.fade_json)
+        if "lines" in wanted:
+            part += lines_section(args.fade_json)
         if "cli" in wanted:
             part += cli_section(args.cli, args.node_dir, args.work_dir, input_path, args.fade_json)
         with open(args.output, "w") as f:
@@ -765,6 +832,7 @@ def main():
     lines += machine_lines(args.load_at_start)
     lines += fade_section(args.fade_json)
     lines += dialect_section(args.fade_json)
+    lines += lines_section(args.fade_json)
     lines += cli_section(args.cli, args.node_dir, args.work_dir, input_path, args.fade_json)
     lines += growth_section(args.growth_json)
     lines += wine_section(args.wine_tsv, args.exe)

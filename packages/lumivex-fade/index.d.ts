@@ -21,10 +21,18 @@ export interface FadeOptions {
   blend?: string;
   /** With blend "oklch": "shorter" or "longer". */
   hue?: string;
-  /** Fit the written line into this many of the chat's units. */
+  /** Fit the written line into this many of the chat's units (Minecraft: UTF-16 code
+   * units; Discord, forums: code points; IRC: bytes of the relayed line). */
   maxLength?: number;
   /** Fit the written line into this many bytes of UTF-8. */
   maxBytes?: number;
+  /** Over the limit: several lines, each within it, instead of wider colour spans. */
+  split?: boolean;
+  /** Where the fade's ends fall: "exact" or "classic". */
+  ends?: string;
+  /** IRC: the sender's nick!user@host and the channel, as the relayed line counts them. */
+  ircPrefix?: string;
+  ircChannel?: string;
   /** Tabs become spaces up to the next multiple of this. */
   tabSize?: number;
   /** Any other option of the command line, by its camelCase name. */
@@ -49,9 +57,10 @@ export interface LookRun {
 
 export interface FadeRunWithLooks extends FadeRun {
   looks: LookRun[];
-  /** The written line's length as maxLength counts it, and its bytes of UTF-8. */
-  characters: number;
-  bytes: number;
+  /** The longest written line's length as maxLength counts it, in the chat's unit. */
+  length: number;
+  /** That unit: "characters", "code points", "UTF-16 code units" or "bytes". */
+  unit: string;
 }
 
 export interface Fader {

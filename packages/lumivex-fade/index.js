@@ -51,7 +51,8 @@
 
     // Runs the command; the lines and the notes (what lumivex-cli says on standard error),
     // or an Error with the command line's message. With `looks`, also the line as its chat
-    // shows it (runs of { text, color, style }) and its length as the budget counts it.
+    // shows it (runs of { text, color, style }) and its length as the budget counts it
+    // (the longest line's, in the chat's unit).
     function run(command, text, options, looks) {
       const words = new module.Words();
       let result;
@@ -70,7 +71,7 @@
       }
       const lines = result.output.replace(/\n$/, '').split('\n');
       if (!looks) return { lines, notes };
-      return { lines, notes, looks: runs, characters: result.characters, bytes: result.bytes };
+      return { lines, notes, looks: runs, length: result.length, unit: result.unit };
     }
     return {
       run,

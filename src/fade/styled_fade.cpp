@@ -41,17 +41,21 @@ Rgb RgbOf(ChannelTriple channels) {
 
 StyledLine StyledPieces(std::string_view text, std::span<const std::size_t> lengths,
                         std::span<const ChannelTriple> colours, bool wavy,
-                        SpanArithmetic arithmetic, Blend blend) {
+                        SpanArithmetic arithmetic, Blend blend, FadeEnds ends) {
     StyledLine line;
-    StyledPieces(text, lengths, colours, wavy, arithmetic, blend, line);
+    StyledPieces(text, lengths, colours, wavy, arithmetic, blend, line, ends);
     return line;
 }
 
 void StyledPieces(std::string_view text, std::span<const std::size_t> lengths,
                   std::span<const ChannelTriple> colours, bool wavy, SpanArithmetic arithmetic,
-                  Blend blend, StyledLine& line) {
+                  Blend blend, StyledLine& line, FadeEnds ends) {
     line.ResetToBlank(text);
     std::size_t start = 0;
+    if (ends == FadeEnds::kExact && !text.empty() && !colours.empty()) {
+        line.colors[0] = RgbOf(colours[0]);  // the ramps below start one step past it
+        start = 1;
+    }
     for (std::size_t j = 0; j < lengths.size() && j + 1 < colours.size(); ++j) {
         const std::size_t begin = std::min(start, text.size());
         const std::size_t length = std::min(lengths[j], text.size() - begin);
@@ -81,11 +85,14 @@ StyledLine StyledFourColors(ColorValue color1, ColorValue color2, ColorValue col
     return StyledPieces(text, lengths, colours, wavy, SpanArithmetic::kSingle, blend);
 }
 
-StyledLine StyledAnnouncement(std::string_view line) {
+StyledLine StyledAnnouncement(std::string_view line, FadeEnds ends) {
     StyledLine styled = StyledLine::Blank(line);
-    const double step = AnnouncementStep(line.size());
+    // Exact: character i (from 0) is i steps of 255 / (L - 1) up, the first black itself.
+    const std::size_t first_step = ends == FadeEnds::kExact ? 0 : 1;
+    const std::size_t steps = PieceCharacters(line.size(), ends);
+    const double step = steps == 0 ? 0.0 : AnnouncementStep(steps);
     for (std::size_t i = 0; i < line.size(); ++i) {
-        const std::uint8_t v = AnnouncementLevel(i + 1, step);
+        const std::uint8_t v = AnnouncementLevel(i + first_step, step);
         styled.colors[i] = MakeRgb(0, v, v);
     }
     return styled;

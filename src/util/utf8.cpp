@@ -11,6 +11,20 @@ std::string CodePointName(char32_t code_point) {
     return name;
 }
 
+std::size_t AsciiPrefixLength(std::string_view text) {
+    // Thirty-two bytes a round (eight at a time, or-ed): chat text and markup are nearly
+    // all ASCII, and this scan runs over every byte the fades read or write.
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    std::size_t i = 0;
+    for (; i + 32 <= text.size(); i += 32) {
+        std::uint64_t words[4];
+        std::memcpy(words, text.data() + i, sizeof words);
+        if (((words[0] | words[1] | words[2] | words[3]) & kHighBits) != 0) break;
+    }
+    while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+    return i;
+}
+
 std::size_t FindInvalidUtf8(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {

@@ -52,6 +52,10 @@ inline constexpr unsigned char kLeadValueMask[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
 
 }  // namespace utf8_detail
 
+// The number of bytes below 0x80 at the start of `text`: how much of it reads the same
+// in UTF-8 and Windows-1252, and is a character a byte.
+std::size_t AsciiPrefixLength(std::string_view text);
+
 // How messages name a code point: "U+" and at least four upper-case hex digits.
 std::string CodePointName(char32_t code_point);
 

@@ -1,5 +1,7 @@
 #include "util/windows1252.h"
 
+#include "util/character_names.h"
+
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -172,14 +174,13 @@ std::optional<std::string> Utf8ToWindows1252(std::string_view text, std::size_t*
 }
 
 std::string DescribeUtf8Refusal(std::string_view text, std::size_t offset, Utf8Refusal why) {
-    const std::string at = std::to_string(offset + 1);
     if (why == Utf8Refusal::kNotUtf8 || offset >= text.size()) {
-        return "the input is not valid UTF-8 at byte " + at + " (counting from 1)";
+        return "the input is not valid UTF-8 at byte " + std::to_string(offset + 1) +
+               " (counting from 1)";
     }
-    std::size_t end = offset + 1;
-    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
-    return "the character \"" + std::string(text.substr(offset, end - offset)) + "\" at byte " +
-           at + " cannot be written in Windows-1252, the chat client's code page";
+    return "the character " + DescribeCharacterAt(text, offset) + " at character " +
+           std::to_string(CharacterNumberAt(text, offset)) +
+           " cannot be written in Windows-1252, the chat client's code page";
 }
 
 }  // namespace lumivex

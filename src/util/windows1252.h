@@ -33,8 +33,9 @@ std::optional<std::string> Utf8ToWindows1252(std::string_view text,
                                              Utf8Refusal* why = nullptr);
 
 // The one-line message for a refusal of `text` at `offset`: "the input is not valid UTF-8
-// at byte N (counting from 1)", or "the character "X" at byte N cannot be written in
-// Windows-1252, the chat client's code page" (X in UTF-8, as given).
+// at byte N (counting from 1)", or "the character "X" (U+XXXX) at character N cannot be
+// written in Windows-1252, the chat client's code page" (X in UTF-8, as given; N counts
+// user-perceived characters; an invisible or combining X by its code point alone).
 std::string DescribeUtf8Refusal(std::string_view text, std::size_t offset, Utf8Refusal why);
 
 }  // namespace lumivex

@@ -72,6 +72,36 @@ TEST(StyledAnnouncement, RunsFromOneStepAboveBlackToCyanAsItsMarkupDoes) {
     EXPECT_EQ(std::string(kAnnouncementHeader) + WriteLine(line, Dialect::kChat), markup);
 }
 
+TEST(StyledAnnouncement, ExactEndsRunFromBlackItselfToCyan) {
+    // 255 / 3 = 85 a step from black: 0, 85, 170, 255.
+    EXPECT_EQ(StyledAnnouncement("abcd", FadeEnds::kExact).colors,
+              (std::vector<Rgb>{0x000000, 0x005555, 0x00AAAA, 0x00FFFF}));
+    EXPECT_EQ(StyledAnnouncement("a", FadeEnds::kExact).colors, (std::vector<Rgb>{0x000000}));
+    EXPECT_TRUE(StyledAnnouncement("", FadeEnds::kExact).colors.empty());
+}
+
+// Exact ends: the first character on the first colour, the pieces over the rest, so the
+// last is on the last colour; the wave is where it was.
+TEST(StyledPieces, ExactEndsPutTheFirstCharacterOnTheFirstColour) {
+    const ChannelTriple colours[] = {{255, 0, 0}, {0, 0, 255}, {0, 255, 0}};
+    for (const Blend blend : {Blend{}, Blend{BlendSpace::kOklab}}) {
+        const std::size_t lengths[] = {2, 2};  // five characters: one, then two and two
+        const StyledLine line = StyledPieces("abcde", lengths, colours, true,
+                                             SpanArithmetic::kSingle, blend, FadeEnds::kExact);
+        EXPECT_EQ(line.colors[0], 0xFF0000u);
+        EXPECT_EQ(line.colors[2], 0x0000FFu);
+        EXPECT_EQ(line.colors[4], 0x00FF00u);
+        EXPECT_EQ(line.styles, (std::vector<CharacterStyle>{kRaised, 0, kLowered, 0, kRaised}));
+    }
+    const std::size_t whole[] = {4};
+    const StyledLine classic = StyledPieces("abcd", whole, colours, false,
+                                            SpanArithmetic::kSingle, Blend{});
+    EXPECT_NE(classic.colors[0], 0xFF0000u);  // one step past it, as the chat client has it
+    EXPECT_EQ(PieceCharacters(5, FadeEnds::kExact), 4u);
+    EXPECT_EQ(PieceCharacters(0, FadeEnds::kExact), 0u);
+    EXPECT_EQ(PieceCharacters(5, FadeEnds::kClassic), 5u);
+}
+
 TEST(RgbOf, ClampsAsTheFadesDo) {
     EXPECT_EQ(RgbOf({300, -4, 0x12}), 0xFF0012u);
     EXPECT_EQ(RgbOf(ChannelsOf(0x123456)), 0x563412u);  // a ColorValue keeps red low

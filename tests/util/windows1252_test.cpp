@@ -78,8 +78,15 @@ TEST(Windows1252Utf8, RefusalsAreDescribedInOneLine) {
     EXPECT_EQ(DescribeUtf8Refusal("ab\xC0\xBC", 2, Utf8Refusal::kNotUtf8),
               "the input is not valid UTF-8 at byte 3 (counting from 1)");
     EXPECT_EQ(DescribeUtf8Refusal("x \xE2\x86\x92 y", 2, Utf8Refusal::kNotInWindows1252),
-              "the character \"\xE2\x86\x92\" at byte 3 cannot be written in Windows-1252, "
-              "the chat client's code page");
+              "the character \"\xE2\x86\x92\" (U+2192) at character 3 cannot be written in "
+              "Windows-1252, the chat client's code page");
+    // Counted in user-perceived characters, and a combining accent named by its code point.
+    EXPECT_EQ(DescribeUtf8Refusal("e\xCC\x81\xC5\x99", 3, Utf8Refusal::kNotInWindows1252),
+              "the character \"\xC5\x99\" (U+0159) at character 2 cannot be written in "
+              "Windows-1252, the chat client's code page");
+    EXPECT_EQ(DescribeUtf8Refusal("e\xCC\x81", 1, Utf8Refusal::kNotInWindows1252),
+              "the character U+0301 (invisible or combining) at character 1 cannot be written "
+              "in Windows-1252, the chat client's code page");
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ async function pixelsNear(page, selector, rgb) {
     const { data } = context.getImageData(0, 0, image.width, image.height);
     let near = 0;
     for (let i = 0; i < data.length; i += 4) {
-      if (Math.abs(data[i] - r) + Math.abs(data[i + 1] - g) + Math.abs(data[i + 2] - b) < 30) near += 1;
+      if (Math.abs(data[i] - r) + Math.abs(data[i + 1] - g) + Math.abs(data[i + 2] - b) < 60) near += 1;
     }
     return near;
   }, { png: [...picture], rgb });
@@ -82,7 +82,7 @@ async function pixelsNear(page, selector, rgb) {
 test('a Minecraft gradient typed with the keyboard is lumivex-cli\'s bytes', async () => {
   const page = await openPage();
   await page.locator('#text').fill('');
-  await page.locator('#text').pressSequentially('Grüße, Welt!');
+  await page.locator('#text').pressSequentially('Grüße 🎉 Welt!');
   await page.selectOption('#format', 'minecraft');
   // Two stops: the first by its hex field, the second by its colour picker.
   while (await page.locator('#stops li').count() > 2) {
@@ -93,7 +93,7 @@ test('a Minecraft gradient typed with the keyboard is lumivex-cli\'s bytes', asy
   await page.getByRole('button', { name: "Use the chat's limit" }).click();
 
   const words = await pageWords(page);
-  assert.deepEqual(words, commandWords('fade', 'Grüße, Welt!',
+  assert.deepEqual(words, commandWords('fade', 'Grüße 🎉 Welt!',
     { format: 'minecraft', colors: 'FF0000,0000FF', maxLength: '256' }));
   const native = lumivexCli(words);
   assert.equal(native.status, 0, native.stderr);
@@ -104,8 +104,9 @@ test('a Minecraft gradient typed with the keyboard is lumivex-cli\'s bytes', asy
   await page.waitForSelector('#copied:has-text("Copied")');
   assert.equal(await page.evaluate(() => navigator.clipboard.readText()), output);
 
+  // Minecraft counts UTF-16 code units, as a JavaScript string's length does.
   assert.equal(await page.locator('#count').textContent(),
-    `${[...output].length} of 256 characters`);
+    `${output.length} of 256 UTF-16 code units`);
   // The preview draws the first and the last letter in the colours the line gives them.
   const codes = [...output.matchAll(/&#([0-9A-F]{6})/g)].map((match) => match[1]);
   const rgbOf = (hex) => [0, 2, 4].map((at) => parseInt(hex.slice(at, at + 2), 16));

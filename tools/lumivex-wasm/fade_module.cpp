@@ -3,6 +3,7 @@
 // the line path are the command line's own, so the messages are too.
 #include <emscripten/bind.h>
 
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <string>
@@ -10,7 +11,7 @@
 
 #include "command_parse.h"
 #include "common/terminal_text.h"
-#include "fade/writers/budget.h"
+#include "fade/writers/chat_count.h"
 #include "fade/writers/nearest_color.h"
 #include "fades/fade_command_line.h"
 #include "fades/fade_line.h"
@@ -35,8 +36,8 @@ struct FadeRun {
     std::string help;
     std::vector<std::string> notes;
     std::vector<LookRun> looks;     // the line as its chat shows it
-    double characters = 0;          // the written line's length as the budget counts it
-    double bytes = 0;               // and its bytes of UTF-8
+    double length = 0;              // the longest line written, in its chat's unit
+    std::string unit;               // that unit's name ("UTF-16 code units", ...)
 };
 
 // What a chat shows of a line's looks: the palette its colours are drawn from (empty: any
@@ -119,8 +120,16 @@ FadeRun RunFadeWords(const std::vector<std::string>& words, bool want_looks) {
     run.output.push_back('\n');
     const PrintedLine& printed = fader.printed();
     if (printed.looks) run.looks = RunsOf(*printed.looks, fader.dialect());
-    run.characters = static_cast<double>(WrittenCharacters(printed.text));
-    run.bytes = static_cast<double>(WrittenBytes(printed.text));
+    // Counted as the budget counts them: in the chat's unit, IRC's relay included.
+    const Dialect dialect = fader.dialect();
+    const TextEncoding encoding = TextEncodingOf(dialect);
+    const auto lines = printed.pieces.empty() ? std::vector<std::string>{printed.text}
+                                              : printed.pieces;
+    for (const std::string& line : lines) {
+        const std::size_t length = ChatLength(line, encoding, dialect, options.budget.irc);
+        run.length = std::max(run.length, static_cast<double>(length));
+    }
+    run.unit = LengthUnitName(LengthUnitOf(dialect));
     return run;
 }
 
@@ -143,7 +152,7 @@ EMSCRIPTEN_BINDINGS(lumivex_fade) {
         .field("help", &FadeRun::help)
         .field("notes", &FadeRun::notes)
         .field("looks", &FadeRun::looks)
-        .field("characters", &FadeRun::characters)
-        .field("bytes", &FadeRun::bytes);
+        .field("length", &FadeRun::length)
+        .field("unit", &FadeRun::unit);
     emscripten::function("runFadeWords", &lumivex::cli::RunFadeWords);
 }

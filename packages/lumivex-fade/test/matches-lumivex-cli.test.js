@@ -1,5 +1,5 @@
 // The package and the native command line given the same seeded random cases (every
-// format, fade, blend, style and budget; text with accents, emoji, combining marks, tabs
+// format, fade, blend, style, ends, budget and split; text with accents, emoji, combining marks, tabs
 // and the formats' own code characters) must write the same bytes and say the same
 // things. LUMIVEX_CLI names the native lumivex-cli; LUMIVEX_FADE_CASES how many cases.
 'use strict';
@@ -83,6 +83,8 @@ function randomOptions(random) {
   if (random.chance(0.9)) options.format = random.pick(FORMATS);
   if (random.chance(0.3)) options.maxLength = 1 + random.below(random.chance(0.5) ? 40 : 400);
   if (random.chance(0.1)) options.maxBytes = 1 + random.below(600);
+  if ((options.maxLength || options.maxBytes) && random.chance(0.4)) options.split = true;
+  if (random.chance(0.2)) options.ends = random.pick(['exact', 'classic']);
   if (random.chance(0.05)) options.tabSize = 1 + random.below(10);
   return options;
 }

@@ -26,12 +26,12 @@ test('fades a line in each format', async () => {
   const cases = [
     [{ colors: ['000000', ...three] },
       '<Font Color=#FF0000>a<Font Color=#00FF00>b<Font Color=#0000FF>c'],
-    [{ colors: three, format: 'html' }, '<span style="color:#808000;">a</span>' +
+    [{ colors: three, format: 'html' }, '<span style="color:#FF0000;">a</span>' +
       '<span style="color:#00FF00;">b</span><span style="color:#0000FF;">c</span>'],
     [{ colors: three, format: 'bbcode' },
-      '[color=#808000]a[/color][color=#00FF00]b[/color][color=#0000FF]c[/color]'],
-    [{ colors: three, format: 'minecraft' }, '&#808000a&#00FF00b&#0000FFc'],
-    [{ colors: three, format: 'minimessage' }, '<#808000>a<#00FF00>b<#0000FF>c'],
+      '[color=#FF0000]a[/color][color=#00FF00]b[/color][color=#0000FF]c[/color]'],
+    [{ colors: three, format: 'minecraft' }, '&#FF0000a&#00FF00b&#0000FFc'],
+    [{ colors: three, format: 'minimessage' }, '<#FF0000>a<#00FF00>b<#0000FF>c'],
   ];
   for (const [options, line] of cases) assert.deepEqual(lumivex.fade('abc', options), [line]);
 });
@@ -60,7 +60,7 @@ test('wrong options throw the command line messages', async () => {
 test('a line over its budget even in one colour is refused', async () => {
   const lumivex = await load();
   assert.throws(() => lumivex.fade('abcdef', { format: 'html', maxLength: 3 }),
-    { message: /does not fit the budget even in one colour/ });
+    { message: /^the line does not fit even in one colour: it needs 42 code points where --max-length allows 3/ });
 });
 
 test('a widened line comes with the note the command line says', async () => {
@@ -68,7 +68,16 @@ test('a widened line comes with the note the command line says', async () => {
   const run = lumivex.run('fade', 'Hello, world', { format: 'minecraft', maxLength: 60 });
   assert.equal(run.lines.length, 1);
   assert.ok(run.lines[0].length <= 60);
-  assert.match(run.notes[0], /^fitted into the budget by widening the colours/);
+  assert.match(run.notes[0], /^widened to \d+ colour spans/);
+});
+
+test('a line over the limit is split into lines within it', async () => {
+  const lumivex = await load();
+  const run = lumivex.run('fade', 'abcdefghijkl', { colors: ['FF0000', 'FF0000'],
+    format: 'bbcode', maxLength: 30, split: true }, true);
+  assert.deepEqual(run.lines, ['[color=#FF0000]abcdefg[/color]', '[color=#FF0000]hijkl[/color]']);
+  assert.equal(run.length, [...run.lines[0]].length);
+  assert.match(run.notes[0], /^split into 2 lines/);
 });
 
 test('announce writes the announcement line', async () => {
@@ -88,8 +97,8 @@ test('the looks are the line as its chat shows it, with its length', async () =>
   const run = lumivex.run('fade', 'aé', { colors: ['FF0000', 'FF0000'], style: 'bold',
     format: 'bbcode' }, true);
   assert.deepEqual(run.looks, [{ text: 'aé', color: 0xFF0000, style: 1 }]);
-  assert.equal(run.characters, [...run.lines[0]].length);
-  assert.equal(run.bytes, Buffer.byteLength(run.lines[0]));
+  assert.equal(run.length, [...run.lines[0]].length);
+  assert.equal(run.unit, 'code points');
   assert.equal(lumivex.run('fade', 'a').looks, undefined);
 });
 

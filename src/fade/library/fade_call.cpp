@@ -49,7 +49,9 @@ FadeResult FadeColorsAs(std::span<const ColorValue> colors, std::string_view tex
         FadeResult result;
         result.line = FadeColorsInChat(colors, text, options.wavy);
         WrapInStyleTags(result.line, options.style);
-        if (Fits(result.line, options.budget)) return result;
+        if (Fits(result.line, TextEncoding::kWindows1252, options.dialect, options.budget)) {
+            return result;
+        }
     }
     StyledLine line = StyledColorFade(colors, text, options.wavy, options.blend);
     line.AddStyle(options.style);

@@ -36,7 +36,7 @@ struct FadeResult {
 //   lumivex::FadeOptions options;
 //   options.dialect = lumivex::Dialect::kMinecraft;
 //   options.blend.space = lumivex::BlendSpace::kOklab;
-//   options.budget.max_characters = 256;
+//   options.budget.max_length = 256;  // Minecraft's chat: UTF-16 code units
 //   const lumivex::ColorValue colors[] = {0x3300FF, 0x33CC33};  // red in the low byte
 //   lumivex::FadeResult faded = lumivex::FadeColorsAs(colors, "hello server", options);
 FadeResult FadeColorsAs(std::span<const ColorValue> colors, std::string_view text,

@@ -1,5 +1,6 @@
 #include "fade/library/styled_fades.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -56,17 +57,41 @@ std::vector<std::size_t> Halves(std::size_t length) {
     return {first, length - first};
 }
 
+// Fewer characters than colours, ends exact: character i of n sits at i / (n - 1) of the
+// way through the colours, between the two it falls between.
+void ExactAmongStops(std::string_view text, std::span<const ChannelTriple> stops, bool wavy,
+                     Blend blend, StyledLine& line) {
+    StyledPieces(text, {}, stops, wavy, SpanArithmetic::kDouble, blend, line, FadeEnds::kExact);
+    const std::size_t last = text.size() - 1;
+    const std::size_t gaps = stops.size() - 1;
+    for (std::size_t i = 1; i <= last; ++i) {
+        const std::size_t from = i * gaps / last;
+        const double part = static_cast<double>(i * gaps % last) / static_cast<double>(last);
+        if (from >= gaps || part == 0.0) {
+            line.colors[i] = RgbOf(stops[std::min(from, gaps)]);
+        } else if (blend.space == BlendSpace::kRgb) {
+            const ChannelTriple a = stops[from], b = stops[from + 1];
+            const auto mix = [part](int x, int y) {
+                return static_cast<std::int16_t>(NearestEven(x + part * (y - x)));
+            };
+            line.colors[i] = RgbOf({mix(a.red, b.red), mix(a.green, b.green), mix(a.blue, b.blue)});
+        } else {
+            line.colors[i] = PerceptualRamp(RgbOf(stops[from]), RgbOf(stops[from + 1]), blend).At(part);
+        }
+    }
+}
+
 }  // namespace
 
 StyledLine StyledColorFade(std::span<const ColorValue> colors, std::string_view text, bool wavy,
-                           Blend blend) {
+                           Blend blend, FadeEnds ends) {
     StyledLine line;
-    StyledColorFade(colors, text, wavy, blend, line);
+    StyledColorFade(colors, text, wavy, blend, line, ends);
     return line;
 }
 
 void StyledColorFade(std::span<const ColorValue> colors, std::string_view text, bool wavy,
-                     Blend blend, StyledLine& line) {
+                     Blend blend, StyledLine& line, FadeEnds ends) {
     if (colors.size() < 2) {
         line.ResetToBlank(text);
         if (colors.empty()) {
@@ -88,28 +113,35 @@ void StyledColorFade(std::span<const ColorValue> colors, std::string_view text, 
         triples = many;
     }
     for (std::size_t i = 0; i < colors.size(); ++i) triples[i] = ChannelsOf(colors[i]);
+    if (ends == FadeEnds::kExact && text.size() >= 2 && text.size() < colors.size()) {
+        ExactAmongStops(text, triples, wavy, blend, line);
+        return;
+    }
     SpanArithmetic arithmetic = SpanArithmetic::kSingle;
     std::vector<std::size_t> lengths;
+    const std::size_t shared = PieceCharacters(text.size(), ends);
     switch (colors.size()) {
         case 2:
-            lengths = {text.size()};
+            lengths = {shared};
             arithmetic = SpanArithmetic::kDouble;
             break;
-        case 3: lengths = Halves(text.size()); break;
-        default: lengths = SplitPassByPass(text.size(), colors.size() - 1); break;
+        case 3: lengths = Halves(shared); break;
+        default: lengths = SplitPassByPass(shared, colors.size() - 1); break;
     }
-    StyledPieces(text, lengths, triples, wavy, arithmetic, blend, line);
+    StyledPieces(text, lengths, triples, wavy, arithmetic, blend, line, ends);
 }
 
-std::optional<StyledLine> StyledPresetFade(int row, std::string_view text) {
+std::optional<StyledLine> StyledPresetFade(int row, std::string_view text, FadeEnds ends) {
     const auto preset = PresetRowAt(row);
     if (!preset) return std::nullopt;
     StyledLine line = StyledLine::Blank(text);
     line.AddStyle(StylesOpenedBy(preset->opening));
     // The quotient first, then the product, as the preset's markup computes it.
-    const double step = text.empty() ? 0.0 : preset->ramp_top / static_cast<double>(text.size());
-    for (std::size_t k = 1; k <= text.size(); ++k) {
-        line.colors[k - 1] = RgbOfDigits(PresetTagDigits(*preset, static_cast<double>(k) * step));
+    const std::size_t steps = PieceCharacters(text.size(), ends);
+    const double step = steps == 0 ? 0.0 : preset->ramp_top / static_cast<double>(steps);
+    const std::size_t first = ends == FadeEnds::kExact ? 0 : 1;
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        line.colors[k] = RgbOfDigits(PresetTagDigits(*preset, static_cast<double>(k + first) * step));
     }
     return line;
 }

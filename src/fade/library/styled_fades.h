@@ -6,6 +6,7 @@
 #include "fade/blend.h"
 #include "fade/color.h"
 #include "fade/library/palette_fades.h"
+#include "fade/styled_fade.h"
 #include "fade/styled_line.h"
 
 namespace lumivex {
@@ -15,15 +16,19 @@ namespace lumivex {
 
 // The colour fade of as many colours as are given, as the library picks it: the two-,
 // three-, four-, five- and ten-colour fades for those counts, the many-colour fade for
-// any other. One colour colours the whole text; none leaves it without colour.
+// any other. One colour colours the whole text; none leaves it without colour. With
+// FadeEnds::kExact the first character is the first colour and the last the last, even
+// when there are fewer characters than colours (each then takes its place among them).
 StyledLine StyledColorFade(std::span<const ColorValue> colors, std::string_view text, bool wavy,
-                           Blend blend = {});
+                           Blend blend = {}, FadeEnds ends = FadeEnds::kClassic);
 // The same into `line`, whose storage is used again (a caller fading line after line).
 void StyledColorFade(std::span<const ColorValue> colors, std::string_view text, bool wavy,
-                     Blend blend, StyledLine& line);
+                     Blend blend, StyledLine& line, FadeEnds ends = FadeEnds::kClassic);
 
-// Preset `row` (1 to 63): its ramp, and the styles its opening tags switch on.
-std::optional<StyledLine> StyledPresetFade(int row, std::string_view text);
+// Preset `row` (1 to 63): its ramp, and the styles its opening tags switch on. With
+// kExact the ramp runs from position 0 on the first character to its top on the last.
+std::optional<StyledLine> StyledPresetFade(int row, std::string_view text,
+                                           FadeEnds ends = FadeEnds::kClassic);
 
 // The palette's eighteen colours in turn.
 StyledLine StyledPaletteFade(Palette palette, std::string_view text);

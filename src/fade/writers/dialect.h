@@ -28,7 +28,8 @@ struct DialectWriter {
     Dialect dialect;
     std::string_view name;         // as --format takes it
     std::string_view description;  // one line for --help
-    // Appends the line in this dialect. Characters are Windows-1252, as the text is.
+    // Appends the line in this dialect, its characters in the line's own encoding (the
+    // section sign of Minecraft's codes too).
     void (*write)(const StyledLine& line, std::string& out);
     // Its own codes are all ASCII, so a line of ASCII text is written in ASCII (and reads
     // the same in UTF-8); the section-sign codes are not.

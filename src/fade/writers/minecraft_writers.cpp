@@ -17,10 +17,15 @@ constexpr std::string_view kStyleEnds[4] = {"</b>", "</i>", "</u>", "</st>"};
 constexpr StyleCodeTable kOpen = MakeStyleCodes(kStyleTags, /*closing=*/false);
 constexpr StyleCodeTable kClose = MakeStyleCodes(kStyleEnds, /*closing=*/true);
 constexpr std::string_view kAmpersandCodes[4] = {"&l", "&o", "&n", "&m"};
-constexpr std::string_view kSectionCodes[4] = {"\xA7l", "\xA7o", "\xA7n", "\xA7m"};
+// The section sign is one byte in Windows-1252 and two in UTF-8, as the line's text is.
+constexpr std::string_view kSectionCodes1252[4] = {"\xA7l", "\xA7o", "\xA7n", "\xA7m"};
+constexpr std::string_view kSectionCodesUtf8[4] = {"\xC2\xA7l", "\xC2\xA7o", "\xC2\xA7n",
+                                                   "\xC2\xA7m"};
 constexpr StyleCodeTable kAmpersandStyles = MakeStyleCodes(kAmpersandCodes, /*closing=*/false);
-constexpr StyleCodeTable kSectionStyles = MakeStyleCodes(kSectionCodes, /*closing=*/false);
-constexpr char kSection = '\xA7';  // the section sign in Windows-1252
+constexpr StyleCodeTable kSectionStyles1252 = MakeStyleCodes(kSectionCodes1252, false);
+constexpr StyleCodeTable kSectionStylesUtf8 = MakeStyleCodes(kSectionCodesUtf8, false);
+constexpr std::string_view kSection1252 = "\xA7";
+constexpr std::string_view kSectionUtf8 = "\xC2\xA7";
 constexpr char kLowerHex[] = "0123456789abcdef";
 
 // Room for a run's codes: a colour (at most 14 bytes), a reset and every style, opened
@@ -57,14 +62,14 @@ struct MiniMessageText {
 // Writes runs in a legacy form: `code` is '&' or the section sign, `styles` its style
 // codes; `put_color` the colour.
 template <typename PutColor>
-void WriteLegacy(const StyledLine& line, std::string& out, char code, const StyleCodeTable& styles,
-                 PutColor&& put_color) {
+void WriteLegacy(const StyledLine& line, std::string& out, std::string_view code,
+                 const StyleCodeTable& styles, PutColor&& put_color) {
     OutputCursor cursor(out);
     WriteRuns(
         line, cursor, kFontStyles, RunBounds{kLongestCodes, 1}, ExactColor{},
         [&](char* at, std::uint32_t key, CharacterStyle style) {
             if (key == kNoColorKey) {
-                *at++ = code;
+                at = Put(at, code);
                 *at++ = 'r';  // back to the place's own colour, styles off
             } else {
                 at = put_color(at, key);
@@ -105,21 +110,24 @@ void WriteMiniMessage(const StyledLine& line, std::string& out) {
 }
 
 void WriteMinecraft(const StyledLine& line, std::string& out) {
-    WriteLegacy(line, out, '&', kAmpersandStyles, [](char* at, std::uint32_t rgb) {
+    WriteLegacy(line, out, "&", kAmpersandStyles, [](char* at, std::uint32_t rgb) {
         return PutUpperHex(Put(at, "&#"), rgb);
     });
 }
 
 void WriteMinecraftSection(const StyledLine& line, std::string& out) {
-    WriteLegacy(line, out, kSection, kSectionStyles, [](char* at, std::uint32_t rgb) {
-        *at++ = kSection;
-        *at++ = 'x';
-        for (int shift = 20; shift >= 0; shift -= 4) {
-            *at++ = kSection;
-            *at++ = kLowerHex[(rgb >> shift) & 0xF];
-        }
-        return at;
-    });
+    const bool utf8 = line.encoding == TextEncoding::kUtf8;
+    const std::string_view section = utf8 ? kSectionUtf8 : kSection1252;
+    WriteLegacy(line, out, section, utf8 ? kSectionStylesUtf8 : kSectionStyles1252,
+                [section](char* at, std::uint32_t rgb) {
+                    at = Put(at, section);
+                    *at++ = 'x';
+                    for (int shift = 20; shift >= 0; shift -= 4) {
+                        at = Put(at, section);
+                        *at++ = kLowerHex[(rgb >> shift) & 0xF];
+                    }
+                    return at;
+                });
 }
 
 }  // namespace lumivex

@@ -45,8 +45,8 @@ TEST(FromTerminal, SaysWhereTheInputIsNotUtf8AndWhatWindows1252CannotHold) {
 
     error.clear();
     EXPECT_EQ(FromTerminal("x \xE2\x86\x92 y", Encoding::kUtf8, error), std::nullopt);  // arrow
-    EXPECT_EQ(error, "the character \"\xE2\x86\x92\" at byte 3 cannot be written in "
-                     "Windows-1252, the chat client's code page");
+    EXPECT_EQ(error, "the character \"\xE2\x86\x92\" (U+2192) at character 3 cannot be "
+                     "written in Windows-1252, the chat client's code page");
 }
 
 // Input the client cannot take as it is: refused with one clear line, whatever the

@@ -36,7 +36,14 @@ TEST(LineFader, WritesOrRefusesEachLine) {
         {{"fade"}, "a\xFF", false, "line 3: the input is not UTF-8 (byte 2 is not)", false},
         {{"fade", "--format", "minecraft"}, "R&D", false, "line 3: ", false},
         {{"fade", "--format", "html", "--max-length", "3"}, "abcdef", false,
-         "line 3: the line does not fit the budget even in one colour; nothing written", true},
+         "line 3: the line does not fit even in one colour: it needs 42 code points where "
+         "--max-length allows 3",
+         true},
+        // --split writes the pieces as lines of their own.
+        {{"fade", "--format", "bbcode", "--colors", "FF0000,FF0000", "--max-length", "30",
+          "--split"},
+         "abcdefghijkl", true, "[color=#FF0000]abcdefg[/color]\n[color=#FF0000]hijkl[/color]",
+         false},
     };
     for (const Case& c : cases) {
         const FadeCommandOptions options = LineOptionsOf(c.arguments);
@@ -66,7 +73,7 @@ TEST(LineFader, ArgumentTextIsNotNumberedAndNotesAreTakenOnce) {
     EXPECT_LE(out.size(), 40u);
     const auto notes = fader.TakeNotes();
     ASSERT_EQ(notes.size(), 1u);
-    EXPECT_TRUE(notes[0].starts_with("fitted into the budget")) << notes[0];
+    EXPECT_TRUE(notes[0].starts_with("widened to ")) << notes[0];
     EXPECT_TRUE(fader.TakeNotes().empty());
     EXPECT_FALSE(fader.Fade("\x01", 1, out));
     EXPECT_TRUE(fader.error().starts_with("the text holds the control character U+0001"))

@@ -11,6 +11,7 @@
 #include "fade/library/two_tone_fades.h"
 #include "fade/writers/dialect.h"
 #include "fades/markup_looks.h"
+#include "util/grapheme_clusters.h"
 
 namespace lumivex::cli {
 namespace {
@@ -66,6 +67,50 @@ TEST(StyledFadeLine, LooksLikeTheFadesChatMarkup) {
     }
 }
 
+// Every fade the command offers, on UTF-8 text: each user-perceived character in one look
+// (all of its bytes alike), and the looks those of as many plain letters.
+TEST(StyledFadeLine, EveryFadeColoursUtf8ByCluster) {
+    std::vector<std::vector<std::string>> fades = {
+        {"fade"},
+        {"fade", "--wavy", "--style", "bold"},
+        {"fade", "--colors", "FF0000,0000FF", "--blend", "oklch", "--style", "strike"},
+        {"fade", "--colors", "FF0000,00FF00,0000FF", "--ends", "classic"},
+        {"fade", "--palette", "green"},
+        {"fade", "--wavy-text", "--style", "underline"},
+        {"fade", "--preset", "36"},
+        {"fade", "--preset", "57", "--ends", "classic"},
+        {"fade", "--two-tone", "6"},
+    };
+    const std::string text =
+        "Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87 \xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9"
+        "\xE2\x80\x8D\xF0\x9F\x91\xA7 \xF0\x9F\x87\xAB\xF0\x9F\x87\xB7 e\xCC\x81 \xE4\xB8\x96";
+    const std::vector<std::size_t> bounds = GraphemeClusterBoundaries(text);
+    std::string letters;  // a letter for each cluster, spaces where the text has them
+    for (std::size_t k = 0; k + 1 < bounds.size(); ++k) letters += text[bounds[k]] == ' ' ? ' ' : 'a';
+    for (const auto& arguments : fades) {
+        SCOPED_TRACE(arguments.back());
+        const FadeCommandOptions options = FadeCommandOptionsOf(arguments);
+        const StyledLine styled = StyledFadeLine(options, text, TextEncoding::kUtf8);
+        const StyledLine plain = StyledFadeLine(options, letters, TextEncoding::kUtf8);
+        EXPECT_EQ(styled.text, text);
+        EXPECT_EQ(styled.encoding, TextEncoding::kUtf8);
+        ASSERT_EQ(styled.colors.size(), text.size());
+        for (std::size_t k = 0; k + 1 < bounds.size(); ++k) {
+            for (std::size_t i = bounds[k]; i < bounds[k + 1]; ++i) {
+                EXPECT_EQ(styled.colors[i], plain.colors[k]) << "cluster " << k;
+                EXPECT_EQ(styled.styles[i], plain.styles[k]) << "cluster " << k;
+            }
+        }
+    }
+    // The announcement too.
+    StyledLine announced;
+    StyledAnnouncementLine(FadeCommandOptionsOf({"announce", "--format", "html"}),
+                           "\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7!", announced, TextEncoding::kUtf8);
+    EXPECT_EQ(announced.colors,
+              (std::vector<Rgb>{0x000000, 0x000000, 0x000000, 0x000000, 0x000000, 0x000000,
+                                0x000000, 0x000000, 0x00FFFF}));
+}
+
 TEST(PrintedFade, ChatIsTodaysMarkupOtherFormatsTheirWriter) {
     const FadeCommandOptions chat = FadeCommandOptionsOf({"fade", "--style", "bold"});
     EXPECT_EQ(PrintedFade(chat, "hi", ColorDepth::k256, false).text, FadedLine(chat, "hi").markup);
@@ -74,9 +119,14 @@ TEST(PrintedFade, ChatIsTodaysMarkupOtherFormatsTheirWriter) {
     const FadeCommandOptions bbcode =
         FadeCommandOptionsOf({"fade", "--format", "bbcode", "--style", "bold"});
     EXPECT_EQ(PrintedFade(bbcode, "hi", ColorDepth::k256, false).text,
-              WriteLine(StyledFadeLine(bbcode, "hi"), Dialect::kBbcode));
+              WriteLine(StyledFadeLine(bbcode, "hi", TextEncoding::kUtf8), Dialect::kBbcode));
+    // Outside chat the ends are exact unless --ends classic keeps the chat client's rule.
     const FadeCommandOptions announce = FadeCommandOptionsOf({"announce", "--format", "irc-hex"});
     EXPECT_EQ(PrintedFade(announce, "ab", ColorDepth::k256, false, true).text,
+              "\x04" "000000a\x04" "00FFFFb");
+    const FadeCommandOptions classic =
+        FadeCommandOptionsOf({"announce", "--format", "irc-hex", "--ends", "classic"});
+    EXPECT_EQ(PrintedFade(classic, "ab", ColorDepth::k256, false, true).text,
               "\x04" "008080a\x04" "00FFFFb");
 }
 

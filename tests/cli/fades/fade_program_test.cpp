@@ -2,11 +2,15 @@
 // its output and exit status as a script sees them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "child_program.h"
+#include "util/grapheme_clusters.h"
 
 namespace lumivex::cli {
 namespace {
@@ -163,6 +167,287 @@ TEST(FadeProgram, ABadLineAmongMany) {
     // Many skipped lines are said in full only three times.
     const auto run = RunProgram(LUMIVEX_CLI_PROGRAM, skip, ten_bad);
     EXPECT_EQ(Count(run.err, "(skipped)"), 3u) << run.err;
+}
+
+// What people type today, in every script: each a line of its own.
+struct Sample {
+    const char* what;
+    std::string text;
+};
+const Sample kSamples[] = {
+    {"Polish", "Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87 g\xC4\x99\xC5\x9Bl\xC4\x85 ja\xC5\xBA\xC5\x84"},
+    {"Czech", "P\xC5\x99\xC3\xADli\xC5\xA1 \xC5\xBElu\xC5\xA5ou\xC4\x8Dk\xC3\xBD k\xC5\xAF\xC5\x88"},
+    {"Turkish", "I\xC4\x9F" "d\xC4\xB1r \xC4\xB1l\xC4\xB1k"},
+    {"Greek", "\xCE\x9A\xCE\xB1\xCE\xBB\xCE\xB7\xCE\xBC\xCE\xAD\xCF\x81\xCE\xB1"},
+    {"Cyrillic", "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82, \xD0\xBC\xD0\xB8\xD1\x80"},
+    {"Chinese", "\xE4\xBD\xA0\xE5\xA5\xBD\xEF\xBC\x8C\xE4\xB8\x96\xE7\x95\x8C"},
+    {"Japanese", "\xE3\x81\x93\xE3\x82\x93\xE3\x81\xAB\xE3\x81\xA1\xE3\x81\xAF\xE4\xB8\x96\xE7\x95\x8C"},
+    {"Arabic", "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7 \xD8\xA8\xD8\xA7\xD9\x84\xD8\xB9\xD8\xA7\xD9\x84\xD9\x85"},
+    {"Hebrew", "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D \xD7\xA2\xD7\x95\xD7\x9C\xD7\x9D"},
+    {"grinning face", "hi \xF0\x9F\x98\x80!"},
+    {"family", "a\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7" "b"},
+    {"flag", "a\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7" "b"},
+    {"skin tone", "a\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD" "b"},
+    {"symbols", "\xE2\x98\x85 \xE2\x9C\xA8 \xE3\x80\x8E\xE3\x80\x8F"},
+    {"small capitals", "\xE1\xB4\x84\xE1\xB4\x8F\xE1\xB4\x8F\xCA\x9F"},
+    {"combining accent", "e\xCC\x81" "e\xCC\x81"},
+};
+
+// What a format wrote, with its codes taken out: the text, and the byte offsets in it at
+// which a colour or style code stood.
+struct Decoded {
+    std::string text;
+    std::vector<std::size_t> codes_at;
+    std::vector<std::string> codes;
+};
+
+// Reads one line of a format back: html spans, ESC [ ... m (ansi, discord inside its
+// block), IRC's 0x03 and two digits, Minecraft's &#RRGGBB.
+Decoded DecodeWritten(const std::string& format, std::string written) {
+    if (!written.empty() && written.back() == '\n') written.pop_back();
+    if (format == "discord") written = written.substr(8, written.size() - 8 - 4);  // the block
+    Decoded decoded;
+    for (std::size_t i = 0; i < written.size();) {
+        std::size_t end = i;
+        if (format == "html" && written[i] == '<') {
+            end = written.find('>', i) + 1;
+        } else if ((format == "ansi" || format == "discord") && written[i] == '\x1b') {
+            end = written.find('m', i) + 1;
+        } else if (format == "irc" && written[i] == '\x03') {
+            end = i + 3;
+        } else if (format == "minecraft" && written.compare(i, 2, "&#") == 0) {
+            end = i + 8;
+        }
+        if (end == i) {
+            decoded.text.push_back(written[i++]);
+            continue;
+        }
+        const std::string code = written.substr(i, end - i);
+        if (code != "</span>" && code != "\x1b[0m") {
+            decoded.codes_at.push_back(decoded.text.size());
+            decoded.codes.push_back(code);
+        }
+        i = end;
+    }
+    return decoded;
+}
+
+// Every sample in every format that is UTF-8: the text comes out intact, every colour
+// code stands between user-perceived characters (one colour per cluster), and the fade
+// between two colours starts and ends on them.
+TEST(FadeProgram, EveryScriptInEveryUtf8Format) {
+    setenv("COLORTERM", "truecolor", 1);  // ansi in 24-bit colour: a colour per cluster
+    for (const char* format : {"discord", "minecraft", "irc", "html", "ansi"}) {
+        for (const Sample& sample : kSamples) {
+            SCOPED_TRACE(std::string(format) + ", " + sample.what);
+            const auto run = RunProgram(
+                LUMIVEX_CLI_PROGRAM,
+                {"fade", "--format", format, "--colors", "FF0000,0000FF", sample.text});
+            ASSERT_EQ(run.status, 0) << run.err;
+            EXPECT_EQ(run.err, "");
+            const Decoded decoded = DecodeWritten(format, run.out);
+            EXPECT_EQ(decoded.text, sample.text) << run.out;
+            const std::vector<std::size_t> boundaries = GraphemeClusterBoundaries(sample.text);
+            for (const std::size_t at : decoded.codes_at) {
+                EXPECT_TRUE(std::find(boundaries.begin(), boundaries.end(), at) !=
+                            boundaries.end())
+                    << "a code inside a character, at byte " << at << ": " << run.out;
+            }
+            const std::size_t clusters = boundaries.size() - 1;
+            if (std::string(format) == "html" || std::string(format) == "ansi" ||
+                std::string(format) == "minecraft") {
+                // Every colour of the fade is written: one code per cluster.
+                EXPECT_EQ(decoded.codes.size(), clusters) << run.out;
+                const bool html = std::string(format) == "html";
+                const bool ansi = std::string(format) == "ansi";
+                const std::string first = html ? "FF0000" : ansi ? "255;0;0m" : "FF0000";
+                const std::string last = html ? "0000FF" : ansi ? "0;0;255m" : "0000FF";
+                ASSERT_FALSE(decoded.codes.empty());
+                EXPECT_NE(decoded.codes.front().find(first), std::string::npos) << run.out;
+                EXPECT_NE(decoded.codes.back().find(last), std::string::npos) << run.out;
+            }
+        }
+    }
+}
+
+TEST(FadeProgram, ChatIsWindows1252AndSaysWhatItCannotHold) {
+    const std::vector<std::string> chat = {"fade", "--encoding", "utf-8", "--colors",
+                                           "FF0000,FF0000"};
+    const auto with = [&chat](std::vector<std::string> more) {
+        std::vector<std::string> arguments = chat;
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        return arguments;
+    };
+    const Row rows[] = {
+        // A Windows-1252 letter: the chat format as ever, its bytes converted for the terminal.
+        {"Windows-1252 letter", with({"\xC3\xA9"}), "", 0, "<Font Color=#FF0000>\xC3\xA9\n", ""},
+        {"letter outside it", with({"Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87"}), "", 2, "",
+         "the character \"\xC5\xBC\" (U+017C) at character 3 cannot be written in Windows-1252, "
+         "the chat client's code page; the chat format is held to it, every other --format"},
+        {"combining accent", with({"ab" "e\xCC\x81"}), "", 2, "",
+         "the character U+0301 (invisible or combining) at character 3"},
+        {"zero-width joiner", with({"\xE2\x80\x8D"}), "", 2, "", "U+200D (invisible or combining)"},
+        {"emoji after a family", with({"\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9 \xF0\x9F\x98\x80"}),
+         "", 2, "", "(U+1F468) at character 1"},
+        {"on line 2", chat, "ok\n\xE2\x98\x85\n", 2, "*", "line 2: the character \"\xE2\x98\x85\" (U+2605)"},
+        // --ends exact is for the other formats.
+        {"ends exact in chat", with({"--ends", "exact", "ab"}), "", 2, "",
+         "--ends exact goes with the other formats"},
+    };
+    ExpectRuns(rows);
+}
+
+TEST(FadeProgram, EndsExactOutsideChatClassicOnRequest) {
+    const std::vector<std::string> two = {"--colors", "FF0000,0000FF"};
+    const auto fade = [&two](std::vector<std::string> more) {
+        std::vector<std::string> arguments = {"fade", "--format", "html"};
+        arguments.insert(arguments.end(), two.begin(), two.end());
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        return arguments;
+    };
+    const auto span = [](const char* colour, const std::string& text) {
+        return "<span style=\"color:#" + std::string(colour) + ";\">" + text + "</span>";
+    };
+    const Row rows[] = {
+        {"exact, the default", fade({"abc"}), "", 0,
+         span("FF0000", "a") + span("800080", "b") + span("0000FF", "c") + "\n", ""},
+        {"classic", fade({"--ends", "classic", "abc"}), "", 0,
+         span("AA0055", "a") + span("5500AA", "b") + span("0000FF", "c") + "\n",
+         ""},
+        {"exact by cluster", fade({"\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7" "e\xCC\x81"}), "", 0,
+         span("FF0000", "\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7") + span("0000FF", "e\xCC\x81") + "\n", ""},
+        {"one character takes the first colour", fade({"x"}), "", 0, span("FF0000", "x") + "\n",
+         ""},
+        {"fewer characters than colours",
+         {"fade", "--format", "html", "--colors", "FF0000,00FF00,0000FF,FFFFFF", "ab"}, "", 0,
+         span("FF0000", "a") + span("FFFFFF", "b") + "\n", ""},
+        {"announce exact", {"announce", "--format", "irc-hex", "ab"}, "", 0,
+         "\x04" "000000a\x04" "00FFFFb\n", ""},
+        {"chat unchanged", {"fade", "--colors", "FF0000,0000FF", "abc"}, "", 0,
+         "<Font Color=#AA0055>a<Font Color=#5500AA>b<Font Color=#0000FF>c\n", ""},
+    };
+    ExpectRuns(rows);
+}
+
+TEST(FadeProgram, Utf8OutAndWindows1252OnRequest) {
+    const Row rows[] = {
+        // Windows-1252 input converted to UTF-8 for a UTF-8 format.
+        {"windows-1252 in", {"fade", "--format", "html", "--colors", "FF0000,FF0000",
+                             "--input-encoding", "windows-1252"},
+         "caf\xE9 \x80\n", 0, Html("caf\xC3\xA9 \xE2\x82\xAC"), ""},
+        // --encoding windows-1252 writes Windows-1252 when every character fits ...
+        {"windows-1252 out", {"fade", "--format", "html", "--colors", "FF0000,FF0000",
+                              "--encoding", "windows-1252", "caf\xE9"},
+         "", 0, Html("caf\xE9"), ""},
+        // ... and names the one that does not.
+        {"windows-1252 out, emoji", {"fade", "--format", "html", "--colors", "FF0000,FF0000",
+                                     "--encoding", "windows-1252", "--input-encoding", "utf-8",
+                                     "a\xF0\x9F\x98\x80"},
+         "", 2, "", "the character \"\xF0\x9F\x98\x80\" (U+1F600) at character 2 cannot be written "
+                    "in Windows-1252, which --encoding windows-1252 asks for"},
+        // Minecraft's section sign is UTF-8 where the line is.
+        {"section sign", {"fade", "--format", "minecraft-section", "--colors", "FF0000,FF0000",
+                          "\xC5\x99"},
+         "", 0, "\xC2\xA7x\xC2\xA7" "f\xC2\xA7" "f\xC2\xA7" "0\xC2\xA7" "0\xC2\xA7" "0\xC2\xA7" "0\xC5\x99\n",
+         ""},
+        // Text operations keep every character whole, reversing by cluster.
+        {"reverse by cluster", {"text", "reverse", "a\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7" "e\xCC\x81" "b"}, "", 0,
+         "be\xCC\x81\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7" "a\n", ""},
+        {"double by cluster", {"text", "double-letters", "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD" "x"}, "", 0,
+         "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD" "xx\n", ""},
+        {"mirror by cluster", {"text", "mirror", "(\xC5\x99\xF0\x9F\x98\x80"}, "", 0,
+         "\xF0\x9F\x98\x80\xC5\x99)\n", ""},
+        {"replace beside an emoji", {"text", "replace", "a", "\xC3\xA9", "\xF0\x9F\x98\x80" "a\xE2\x98\x85"}, "", 0,
+         "\xF0\x9F\x98\x80\xC3\xA9\xE2\x98\x85\n", ""},
+        {"upside-down in Windows-1252 as before", {"text", "upside-down", "a_b"}, "", 0,
+         "a\xC2\xAF" "b\n", ""},
+    };
+    ExpectRuns(rows);
+}
+
+TEST(FadeProgram, TheBudgetInTheChatsOwnCount) {
+    const std::vector<std::string> two_colours = {"fade", "--encoding", "utf-8", "--colors",
+                                                  "FF0000,0000FF", "--format", "minecraft"};
+    const auto two = [&two_colours](std::vector<std::string> more) {
+        std::vector<std::string> arguments = two_colours;
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        return arguments;
+    };
+    std::string ten_lines;
+    for (int i = 0; i < 10; ++i) ten_lines += "abcdefgh\n";
+    const Row rows[] = {
+        {"over the budget, with the numbers", Fade("minecraft", {"--max-length", "10", "abcdef"}),
+         "", 1, "",
+         "the line does not fit even in one colour: it needs 14 UTF-16 code units where "
+         "--max-length allows 10 (as Minecraft counts); nothing written (--split writes it as "
+         "several lines)"},
+        {"only in one colour", two({"--max-length", "14", "abcdef"}), "", 0, "*",
+         "fits only in one colour: 14 of the 14 UTF-16 code units --max-length allows (as "
+         "Minecraft counts), where every character's own colour needs 54 UTF-16 code units; "
+         "--split keeps the fade"},
+        {"many lines widened, summed up", two({"--max-length", "40"}), ten_lines, 0, "*",
+         "7 more lines fitted to the budget, from line 4 to line 10 (10 in all)"},
+        {"split between words", Fade("minecraft", {"--max-length", "20", "--split",
+                                                   "alpha beta gamma"}),
+         "", 0, "&#FF0000alpha beta\n&#FF0000gamma\n",
+         "split into 2 lines, as the whole line needs 24 UTF-16 code units where --max-length "
+         "allows 20 (as Minecraft counts)"},
+        {"split from standard input", Fade("minecraft", {"--max-length", "20", "--split"}),
+         "alpha beta gamma\nok\n", 0, "&#FF0000alpha beta\n&#FF0000gamma\n&#FF0000ok\n",
+         "line 1: split into 2 lines"},
+        {"a character too long for a line", Fade("minecraft", {"--max-length", "8", "--split", "ab"}),
+         "", 1, "",
+         "a character does not fit a line of its own: \"a\" at character 1 in its colour needs 9 "
+         "UTF-16 code units where --max-length allows 8 (as Minecraft counts); nothing written"},
+        // IRC counts the line the server relays: here 21 bytes of prefix, command, channel
+        // and CR LF, and a colour's 3.
+        {"irc's relayed line", Fade("irc", {"--max-length", "35", "--split", "--irc-prefix",
+                                            "n!u@h", "--irc-channel", "#c", "aaa bbb ccc ddd"}),
+         "", 0, "\x03" "04aaa bbb ccc\n\x03" "04ddd\n", "split into 2 lines"},
+        // Discord's block: 8 + a colour's 5 + the text's 5 + 4 code points, and the zero-width
+        // space that keeps ``` from closing it.
+        {"a fence broken over the budget", Fade("discord", {"--max-length", "22", "x```y"}), "",
+         1, "",
+         "with the zero-width spaces that keep the text's ``` from closing the code block, the "
+         "line needs 23 code points where --max-length allows 22 (as Discord counts); nothing "
+         "written"},
+        {"a fence broken within the budget", Fade("discord", {"--max-length", "23", "x```y"}), "",
+         0, "```ansi\n\x1b[31mx``\xE2\x80\x8B`y\n```\n", "zero-width space"},
+        {"irc at the protocol's longest", Fade("irc", {"--max-length", "160", "abcdefghijklm"}),
+         "", 1, "", "it needs 164 bytes where --max-length allows 160 (as IRC counts the line "
+                    "the server relays, 148 of them its prefix, PRIVMSG, channel and CR LF)"},
+    };
+    ExpectRuns(rows);
+}
+
+TEST(FadeProgram, SplitLinesRunTheFadeOnAsOneLine) {
+    // The chat client's markup, a tag per character: split at the space, each character
+    // keeps the tag it had in the whole line.
+    const std::vector<std::string> chat = {"fade", "--encoding", "windows-1252", "--colors",
+                                           "FF0000,00FF00,0000FF", "--style", "bold"};
+    auto whole_arguments = chat, split_arguments = chat;
+    whole_arguments.push_back("ab cd ef");
+    split_arguments.insert(split_arguments.end(), {"--max-length", "60", "--split", "ab cd ef"});
+    const auto whole = RunProgram(LUMIVEX_CLI_PROGRAM, whole_arguments);
+    const auto split = RunProgram(LUMIVEX_CLI_PROGRAM, split_arguments);
+    ASSERT_EQ(whole.status, 0) << whole.err;
+    ASSERT_EQ(split.status, 0) << split.err;
+    // Each line opens and closes the style itself.
+    static const std::regex space_tag("<Font Color=#[0-9A-F]{6}> ");
+    const std::string expected =
+        std::regex_replace(whole.out.substr(0, whole.out.size() - 1), space_tag, "</b>\n<b>") + "\n";
+    EXPECT_EQ(split.out, expected);
+    EXPECT_EQ(Count(split.out, "\n"), 3u);
+}
+
+TEST(FadeProgram, HelpNamesEachChatsCount) {
+    const auto help = RunProgram(LUMIVEX_CLI_PROGRAM, {"fade", "--help"});
+    EXPECT_EQ(help.status, 0);
+    for (const char* says : {"UTF-16 code units (an emoji is 2)", "code points (an emoji 1",
+                             "bytes of the line the server relays", "--split", "--irc-prefix",
+                             "--irc-channel", "leaves 364 bytes"}) {
+        EXPECT_NE(help.out.find(says), std::string::npos) << says;
+    }
 }
 
 // As tail -f feeds it: each line is written out before the next comes in.

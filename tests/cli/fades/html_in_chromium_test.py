@@ -78,9 +78,9 @@ def main():
     browser = shutil.which("chromium") or shutil.which("chromium-browser")
     if browser is None:
         fail("chromium is not installed (scripts/install-deps.sh installs it)")
-    # A two-colour fade of four characters from red to blue, channel by channel in double
-    # precision: k / 4 of the way for k = 1..4, halves to even.
-    expected = [(0xBF, 0x00, 0x40), (0x80, 0x00, 0x80), (0x40, 0x00, 0xBF), (0x00, 0x00, 0xFF)]
+    # A two-colour fade of four characters from red to blue with exact ends (the default
+    # outside chat): k / 3 of the way for k = 0..3, so the first is red itself.
+    expected = [(0xFF, 0x00, 0x00), (0xAA, 0x00, 0x55), (0x55, 0x00, 0xAA), (0x00, 0x00, 0xFF)]
     line = subprocess.run([cli, "fade", "--format", "html", "--colors", "FF0000,0000FF",
                            "--encoding", "windows-1252", "ab<d"],
                           check=True, capture_output=True).stdout.decode("cp1252").strip()

@@ -7,13 +7,15 @@ namespace lumivex::cli {
 namespace {
 
 TEST(DecodeInputLine, EachEncoding) {
+    constexpr TextEncoding kUtf8 = TextEncoding::kUtf8;
     struct Case {
         const char* what;
         std::string line;
         InputEncoding encoding;
         bool first_line;
-        std::optional<std::string> text;  // Windows-1252
+        std::optional<std::string> text;  // as `as` says
         std::string error_says;
+        TextEncoding as = TextEncoding::kWindows1252;  // the chat format's
     };
     const Case cases[] = {
         {"utf-8", "caf\xC3\xA9", InputEncoding::kUtf8, false, "caf\xE9", ""},
@@ -27,10 +29,35 @@ TEST(DecodeInputLine, EachEncoding) {
         {"mark on a later line is a character", "\xEF\xBB\xBFhi", InputEncoding::kAuto, false,
          std::nullopt, ""},
         {"mark alone", "\xEF\xBB\xBF", InputEncoding::kAuto, true, "", ""},
+        // The chat format names what its code page cannot hold, by character, and points
+        // to the formats that take it.
+        {"chat, outside 1252", "Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87", InputEncoding::kAuto, false,
+         std::nullopt,
+         "the character \"\xC5\xBC\" (U+017C) at character 3 cannot be written in Windows-1252, "
+         "the chat client's code page; the chat format is held to it, every other --format"},
+        {"chat, combining", "e\xCC\x81", InputEncoding::kUtf8, false, std::nullopt,
+         "U+0301 (invisible or combining) at character 1"},
+        {"chat, zero byte", std::string("a\0b", 3), InputEncoding::kUtf8, false, std::nullopt,
+         "zero byte at byte 2"},
+        // Every other format: UTF-8 as it came, Windows-1252 converted into it.
+        {"utf-8 text", "Za\xC5\xBC\xF0\x9F\x98\x80", InputEncoding::kAuto, false,
+         "Za\xC5\xBC\xF0\x9F\x98\x80", "", kUtf8},
+        {"windows-1252 to utf-8", "caf\xE9 \x80", InputEncoding::kWindows1252, false,
+         "caf\xC3\xA9 \xE2\x82\xAC", "", kUtf8},
+        {"utf-8, mark dropped", "\xEF\xBB\xBF\xC5\x99", InputEncoding::kAuto, true, "\xC5\x99", "",
+         kUtf8},
+        {"utf-8, mark on a later line kept", "\xEF\xBB\xBFx", InputEncoding::kAuto, false,
+         "\xEF\xBB\xBFx", "", kUtf8},
+        {"utf-8 target, not utf-8", "caf\xE9", InputEncoding::kAuto, false, std::nullopt,
+         "byte 4 is not); if it is Windows-1252", kUtf8},
+        {"utf-8 target, utf-8 asked, not utf-8", "ab\xC0\xBC", InputEncoding::kUtf8, false,
+         std::nullopt, "not valid UTF-8 at byte 3", kUtf8},
+        {"utf-8 target, zero byte", std::string("a\0", 2), InputEncoding::kWindows1252, false,
+         std::nullopt, "zero byte at byte 2", kUtf8},
     };
     for (const Case& c : cases) {
         std::string error;
-        const auto text = DecodeInputLine(c.line, c.encoding, c.first_line, error);
+        const auto text = DecodeInputLine(c.line, c.encoding, c.first_line, c.as, error);
         EXPECT_EQ(text, c.text) << c.what << ": " << error;
         EXPECT_NE(error.find(c.error_says), std::string::npos) << c.what << ": " << error;
     }

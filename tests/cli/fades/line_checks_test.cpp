@@ -7,10 +7,13 @@ namespace lumivex::cli {
 namespace {
 
 TEST(LineChecks, TabsBecomeSpacesToTheNextStop) {
+    constexpr TextEncoding kUtf8 = TextEncoding::kUtf8;
+    constexpr TextEncoding k1252 = TextEncoding::kWindows1252;
     struct Case {
         std::string text;
         std::size_t tab_size;
         std::string expanded;
+        TextEncoding encoding = TextEncoding::kUtf8;
     };
     const Case cases[] = {
         {"a\tb", 8, "a       b"},
@@ -20,12 +23,22 @@ TEST(LineChecks, TabsBecomeSpacesToTheNextStop) {
         {"a\t\tb", 4, "a       b"},
         {"ab\t", 2, "ab  "},
         {"plain", 8, "plain"},
+        // UTF-8 columns are user-perceived characters: a letter of two bytes, a family
+        // of five code points and a letter with a combining accent are one column each.
+        {"\xC5\xBC\tb", 8, "\xC5\xBC       b", kUtf8},
+        {"\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7\tx", 4,
+         "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7   x", kUtf8},
+        {"e\xCC\x81" "e\tx", 4, "e\xCC\x81" "e  x", kUtf8},
+        // Windows-1252: a byte a column.
+        {"\xE9\tb", 8, "\xE9       b", k1252},
+        {"\xC5\xBC\tb", 8, "\xC5\xBC      b", k1252},
     };
     for (const Case& c : cases) {
         std::string out, error;
-        EXPECT_TRUE(ExpandTabs(c.text, c.tab_size, out, error)) << error;
+        EXPECT_TRUE(ExpandTabs(c.text, c.tab_size, c.encoding, out, error)) << error;
         EXPECT_EQ(out, c.expanded) << c.text;
-        EXPECT_EQ(HasControlCharacter(c.text), c.text.find('\t') != std::string::npos);
+        EXPECT_EQ(HasControlCharacter(c.text, c.encoding),
+                  c.text.find('\t') != std::string::npos);
     }
 }
 
@@ -33,6 +46,7 @@ TEST(LineChecks, OtherControlCharactersAreNamed) {
     struct Case {
         std::string text;
         const char* says;
+        TextEncoding encoding = TextEncoding::kUtf8;
     };
     const Case cases[] = {
         {"a\x1b[1m", "U+001B at character 2"},
@@ -40,13 +54,19 @@ TEST(LineChecks, OtherControlCharactersAreNamed) {
         {"ab\rc", "U+000D at character 3"},
         {"a\tb\x7F", "U+007F at character 4"},
         {"\x01", "U+0001 at character 1"},
+        {"a\tb\x7F", "U+007F at character 4", TextEncoding::kWindows1252},
+        // Counted in user-perceived characters; UTF-8's own controls (C1) too.
+        {"\xF0\x9F\x98\x80\xC5\x99\x1b", "U+001B at character 3"},
+        {"a\xC2\x85" "b", "U+0085 at character 2"},
     };
     for (const Case& c : cases) {
         std::string out, error;
-        EXPECT_TRUE(HasControlCharacter(c.text));
-        EXPECT_FALSE(ExpandTabs(c.text, 8, out, error));
+        EXPECT_TRUE(HasControlCharacter(c.text, c.encoding)) << c.text;
+        EXPECT_FALSE(ExpandTabs(c.text, 8, c.encoding, out, error));
         EXPECT_NE(error.find(c.says), std::string::npos) << error;
     }
+    // In Windows-1252, C2 85 is two letters.
+    EXPECT_FALSE(HasControlCharacter("a\xC2\x85" "b", TextEncoding::kWindows1252));
 }
 
 TEST(LineChecks, AnAmpersandThatWouldReadAsACode) {
@@ -64,6 +84,18 @@ TEST(LineChecks, AnAmpersandThatWouldReadAsACode) {
         EXPECT_EQ(!AmpersandCodeIn(c.text).empty(), c.refused) << c.text;
     }
     EXPECT_NE(AmpersandCodeIn("R&D").find("\"&D\" at character 2"), std::string::npos);
+    EXPECT_NE(AmpersandCodeIn("\xC5\xBC\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7 R&D").find("at character 5"),
+              std::string::npos);
+}
+
+TEST(LineChecks, Windows1252OutputNamesWhatItCannotHold) {
+    EXPECT_EQ(Windows1252Refusal("caf\xC3\xA9 \xE2\x82\xAC"), "");
+    EXPECT_EQ(Windows1252Refusal("a\xF0\x9F\x98\x80\xC5\x99"),
+              "the character \"\xF0\x9F\x98\x80\" (U+1F600) at character 2 cannot be written in "
+              "Windows-1252, which --encoding windows-1252 asks for; without it this format "
+              "writes UTF-8");
+    EXPECT_NE(Windows1252Refusal("e\xCC\x81").find("U+0301 (invisible or combining) at character 1"),
+              std::string::npos);
 }
 
 TEST(LineChecks, DiscordSaysWhatItCannotShow) {

@@ -37,14 +37,14 @@ TEST(FadeColorsAs, AnyDialectBlendAndStyle) {
 TEST(FadeColorsAs, FitsTheBudgetOrSaysItCannot) {
     FadeOptions options;
     options.dialect = Dialect::kMinecraft;
-    options.budget.max_characters = 256;
+    options.budget.max_length = 256;
     const std::string text(60, 'x');  // 60 * 9 = 540 characters with a colour each
     const FadeResult fitted = FadeColorsAs(kColors, text, options);
     EXPECT_TRUE(fitted.fits);
     EXPECT_TRUE(fitted.widened);
     EXPECT_LE(fitted.line.size(), 256u);
     EXPECT_GT(fitted.spans, 1u);
-    options.budget.max_characters = 60;  // the text alone fills it
+    options.budget.max_length = 60;  // the text alone fills it
     const FadeResult refused = FadeColorsAs(kColors, text, options);
     EXPECT_FALSE(refused.fits);
     EXPECT_TRUE(refused.line.empty());

@@ -51,6 +51,44 @@ TEST(StyledColorFade, TheBlendChangesOnlyTheColoursBetweenTheGivenOnes) {
     EXPECT_NE(rgb.colors[1], oklab.colors[1]);
 }
 
+// Exact ends, for any count of colours and any length (fewer characters than colours
+// too): the first character on the first colour, the last on the last, in every blend.
+TEST(StyledColorFade, ExactEndsForAnyCountAndLength) {
+    const std::vector<ColorValue> palette = {0x0000FF, 0x00FF00, 0xFF0000, 0xFFFFFF, 0x000000,
+                                             0x808080, 0x3366FF, 0xFF0033, 0x33CC33, 0xFF9900,
+                                             0x123456};
+    for (const Blend blend : {Blend{}, Blend{BlendSpace::kOklch}}) {
+        for (std::size_t count = 2; count <= palette.size(); ++count) {
+            const std::vector<ColorValue> colors(palette.begin(),
+                                                 palette.begin() + static_cast<long>(count));
+            for (const std::size_t length : {1u, 2u, 3u, 5u, 11u, 100u}) {
+                SCOPED_TRACE(std::to_string(count) + " colours, " + std::to_string(length));
+                const StyledLine line =
+                    StyledColorFade(colors, Text(length), true, blend, FadeEnds::kExact);
+                ASSERT_EQ(line.colors.size(), length);
+                EXPECT_EQ(line.colors.front(), RgbOf(ChannelsOf(colors.front())));
+                if (length > 1) EXPECT_EQ(line.colors.back(), RgbOf(ChannelsOf(colors.back())));
+                EXPECT_EQ(line.styles.front(), kRaised);  // the wave starts where it did
+            }
+        }
+    }
+    // Three characters among five colours: the middle one on the middle colour.
+    const std::vector<ColorValue> five = {0x0000FF, 0x00FF00, 0xFF0000, 0xFFFFFF, 0x000000};
+    EXPECT_EQ(StyledColorFade(five, "abc", false, {}, FadeEnds::kExact).colors,
+              (std::vector<Rgb>{0xFF0000, 0x0000FF, 0x000000}));
+    // Two between three: half-way between the neighbours.
+    const std::vector<ColorValue> three = {0x0000FF, 0x00FF00, 0xFF0000};
+    EXPECT_EQ(StyledColorFade(three, "abcd", false, {}, FadeEnds::kExact).colors.front(),
+              0xFF0000u);
+}
+
+TEST(StyledPresetFade, ExactEndsRunFromTheRampsStartToItsTop) {
+    // Row 3 ramps green from 0 to 255: exact gives 0, 85, 170, 255.
+    EXPECT_EQ(StyledPresetFade(3, "abcd", FadeEnds::kExact)->colors,
+              (std::vector<Rgb>{0x000000, 0x005500, 0x00AA00, 0x00FF00}));
+    EXPECT_EQ(StyledPresetFade(3, "a", FadeEnds::kExact)->colors, (std::vector<Rgb>{0x000000}));
+}
+
 TEST(StyledPresetFade, RampAndOpeningStyles) {
     // Row 3 ramps green ("00pp00") with no style; row 33 opens <B><U>; row 57 <B><I>.
     const StyledLine row3 = *StyledPresetFade(3, "abcd");

@@ -67,5 +67,16 @@ TEST(WriteMinecraftSection, SectionSignBeforeEveryDigit) {
     }
 }
 
+TEST(WriteMinecraftSection, TheSectionSignInUtf8WhereTheLineIs) {
+    StyledLine line = Line("\xC5\x99" "1", {0xFF0000, 0xFF0000, 0x0000FF}, {kBold, kBold, 0});
+    line.encoding = TextEncoding::kUtf8;
+    const std::string s = "\xC2\xA7";
+    EXPECT_EQ(WriteLine(line, Dialect::kMinecraftSection),
+              s + "x" + s + "f" + s + "f" + s + "0" + s + "0" + s + "0" + s + "0" + s + "l" +
+                  "\xC5\x99" + s + "x" + s + "0" + s + "0" + s + "0" + s + "0" + s + "f" + s + "f1");
+    line.styles.assign(3, kUncoloured);
+    EXPECT_EQ(WriteLine(line, Dialect::kMinecraftSection), s + "r\xC5\x99" "1");
+}
+
 }  // namespace
 }  // namespace lumivex

@@ -23,21 +23,6 @@ Encoding DefaultEncoding() {
 #endif
 }
 
-std::size_t AsciiPrefixLength(std::string_view text) {
-    // Thirty-two bytes a round (eight at a time, or-ed): chat text and markup are nearly
-    // all ASCII, and this scan
-    // runs over every byte that lumivex-cli reads or writes.
-    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
-    std::size_t i = 0;
-    for (; i + 32 <= text.size(); i += 32) {
-        std::uint64_t words[4];
-        std::memcpy(words, text.data() + i, sizeof words);
-        if (((words[0] | words[1] | words[2] | words[3]) & kHighBits) != 0) break;
-    }
-    while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
-    return i;
-}
-
 std::optional<std::size_t> FirstInvalidUtf8Byte(std::string_view text) {
     std::size_t i = AsciiPrefixLength(text);
     while (i < text.size()) {
@@ -75,15 +60,17 @@ std::optional<std::size_t> FirstInvalidUtf8Byte(std::string_view text) {
     return std::nullopt;
 }
 
+bool HoldsZeroByte(std::string_view text, std::string& error) {
+    const std::size_t zero = text.find('\0');
+    if (zero == std::string_view::npos) return false;
+    error = "the input holds a zero byte at byte " + std::to_string(zero + 1) +
+            " (counting from 1); is it UTF-16? Save it as UTF-8 or ANSI and try again";
+    return true;
+}
+
 std::optional<std::string> FromTerminal(std::string_view text, Encoding encoding,
                                         std::string& error) {
-    // A zero byte would cut the line short in the client's text box (and mean nothing in
-    // markup): most likely the text is UTF-16.
-    if (const std::size_t zero = text.find('\0'); zero != std::string_view::npos) {
-        error = "the input holds a zero byte at byte " + std::to_string(zero + 1) +
-                " (counting from 1); is it UTF-16? Save it as UTF-8 or ANSI and try again";
-        return std::nullopt;
-    }
+    if (HoldsZeroByte(text, error)) return std::nullopt;
     if (encoding == Encoding::kWindows1252 || AsciiPrefixLength(text) == text.size()) {
         return std::string(text);  // ASCII reads the same in both
     }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/encoding.h"
+#include "util/utf8.h"
 
 namespace lumivex::cli {
 
@@ -18,6 +19,10 @@ Encoding DefaultEncoding();
 // Windows-1252 cannot hold.
 std::optional<std::string> FromTerminal(std::string_view text, Encoding encoding,
                                         std::string& error);
+
+// Whether `text` holds a zero byte, which would cut the line short in the client's text
+// box and means nothing in markup: most likely the text is UTF-16. `error` then says so.
+bool HoldsZeroByte(std::string_view text, std::string& error);
 
 // Whether an input starts with a UTF-16 byte-order mark (FF FE or FE FF), as text saved
 // as "Unicode" by Notepad does; such input is refused with kUtf16InputError.
@@ -34,7 +39,6 @@ void AppendForTerminal(std::string_view text, Encoding encoding, std::string& ou
 // point above U+10FFFF), or nullopt when all of it is valid.
 std::optional<std::size_t> FirstInvalidUtf8Byte(std::string_view text);
 
-// The number of bytes below 0x80 at the start of `text`.
-std::size_t AsciiPrefixLength(std::string_view text);
+using lumivex::AsciiPrefixLength;  // util/utf8.h
 
 }  // namespace lumivex::cli

@@ -16,7 +16,9 @@ struct FadeArguments {
     int preset = 0, two_tone = 0;
     bool wavy_text = false;
     std::string format = "chat", blend = "rgb", hue;  // --format, --blend, --hue
+    std::string ends;                                 // --ends
     std::size_t max_length = 0, max_bytes = 0;        // --max-length, --max-bytes
+    std::string irc_prefix, irc_channel;              // --irc-prefix, --irc-channel
     std::vector<std::string> positional;
     // --bold, --italic, --underline, --strike: not options, but a hint to --style.
     std::string style_flag;

@@ -100,6 +100,16 @@ void AddFadeOptions(CLI::App& command, FadeArguments& arguments) {
     AddStyleHints(command, arguments);
 }
 
+void AddEndsOption(CLI::App& command, FadeArguments& arguments) {
+    command.add_option("--ends", arguments.ends,
+                       "where the fade's ends fall, in every format but chat: exact (the "
+                       "default: the first character is the first colour, the last the last) "
+                       "or classic (the chat client's rule: character k of n at k/n, the "
+                       "first one step past the first colour); chat is always classic")
+        ->type_name("WHICH")
+        ->check(CLI::IsMember({"exact", "classic"}).description(""));
+}
+
 void AddTabSizeOption(CLI::App& command, FadeArguments& arguments) {
     command.add_option("--tab-size", arguments.options.tab_size,
                        "tabs in the text become spaces up to the next multiple of N (default: "
@@ -131,10 +141,11 @@ void AddTextArgument(CLI::App& command, FadeArguments& arguments,
 
 void FillFade(CLI::App& fade, ParseState& state, FadeArguments& arguments) {
     fade.footer(std::string(kFadeDescription) + "\n\n" + kFadeFooter + "\n\n" + kFormatsHelp +
-                FormatList() + kAnsiFormatNote);
+                FormatList() + kAnsiFormatNote + "\n\n" + kUnicodeNote);
     AddFadeOptions(fade, arguments);
     AddBlendOptions(fade, arguments);
     AddFormatOptions(fade, arguments);
+    AddEndsOption(fade, arguments);
     AddHtmlOption(fade, arguments);
     AddEncodingOption(fade, state);
     AddShowOption(fade, arguments);
@@ -145,8 +156,9 @@ void FillFade(CLI::App& fade, ParseState& state, FadeArguments& arguments) {
 
 void FillAnnounce(CLI::App& announce, ParseState& state, FadeArguments& arguments) {
     announce.footer(std::string(kAnnounceDescription) + "\n\nformats:\n" + FormatList() +
-                    kAnsiFormatNote);
+                    kAnsiFormatNote + "\n\n" + kUnicodeNote);
     AddFormatOptions(announce, arguments);
+    AddEndsOption(announce, arguments);
     AddHtmlOption(announce, arguments);
     AddEncodingOption(announce, state);
     AddShowOption(announce, arguments);
@@ -219,6 +231,13 @@ std::string FinishFadeCommand(const ParseState& state, FadeArguments& arguments)
     options.style = StyleNamed(arguments.style);
     options.show = ShowNamed(arguments.show);
     if (std::string error = FinishFormatOptions(arguments); !error.empty()) return error;
+    if (!arguments.ends.empty()) {
+        options.ends = arguments.ends == "exact" ? FadeEnds::kExact : FadeEnds::kClassic;
+        if (options.ends == FadeEnds::kExact && options.format == "chat") {
+            return "--ends exact goes with the other formats: the chat format keeps the chat "
+                   "client's own rule (classic)";
+        }
+    }
 
     std::vector<std::string>& positional = arguments.positional;
     if (options.command == FadeCommand::kText) {

@@ -1,5 +1,6 @@
 #include "fades/fade_commands.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -10,15 +11,21 @@
 #include "fade/library/palette_fades.h"
 #include "common/exit_status.h"
 #include "fade/writers/dialect.h"
+#include "fades/budget_output.h"
 #include "fades/fade_line.h"
 #include "fades/fade_output.h"
+#include "fades/format_options.h"
 #include "fades/html_preview.h"
 #include "fades/input_lines.h"
+#include "fades/line_checks.h"
+#include "fades/line_notes.h"
 #include "fades/line_stream.h"
 #include "fades/terminal_detect.h"
 #include "fades/terminal_render.h"
 #include "common/terminal_text.h"
 #include "text/text_operations.h"
+#include "text/utf8_text_operation.h"
+#include "util/windows1252.h"
 #ifdef _WIN32
 #include "common/chat_line_status.h"
 #include "common/client_text.h"
@@ -30,6 +37,12 @@ namespace {
 
 void Complain(const std::string& message) {
     std::fprintf(stderr, "lumivex-cli: %s\n", message.c_str());
+}
+
+// Input as --input-encoding says; else as --encoding says when it is given (or the
+// locale is Windows-1252); else found out line by line.
+InputEncoding InputEncodingOf(const FadeCommandOptions& options) {
+    return SetupOfRun(options, DefaultEncoding(), ColorDepth::kTrueColor, false).input_encoding;
 }
 
 // Runs the builder on TEXT or on every line of standard input, printing the markup in
@@ -50,38 +63,38 @@ int PrintMarkup(const FadeCommandOptions& options, const LineBuilder& build) {
             return kFailed;
         }
     }
-    const LineFadeSetup setup =
-        SetupOfRun(options, DefaultEncoding(), depth, render || preview.has_value());
-    const Encoding encoding = setup.encoding;
-    LineFader fader(options, setup, build);
+    LineFader fader(options,
+                    SetupOfRun(options, DefaultEncoding(), depth, render || preview.has_value()),
+                    build);
     std::string error;
     std::size_t line_number = 0;
     bool over_budget = false;  // a line that did not fit: the run failed, the input was fine
+    // Each line written is drawn after it (--show) and added to the preview (--html).
+    const WrittenPiece show = [&](const std::string& markup, const StyledLine* looks,
+                                  std::string& out) {
+        if (render) {
+            out.push_back('\n');
+            if (looks) {
+                const Dialect drawn =
+                    depth == ColorDepth::kTrueColor ? Dialect::kAnsi : Dialect::kAnsi256;
+                fader.AppendOutput(WriteLine(*looks, drawn), out);
+            } else {
+                out += RenderForTerminal(markup, depth, fader.output());
+            }
+        }
+        if (preview) {
+            if (looks) preview->AddStyledLine(*looks);
+            else preview->AddLine(markup);
+        }
+    };
     auto fade_line = [&](std::string_view line, std::string& out) {
-        const bool faded = fader.Fade(line, line_number, out);
+        const bool faded = fader.Fade(line, line_number, out, show);
         for (const std::string& note : fader.TakeNotes()) Complain(note);
         if (!faded) {
             error = fader.error();
             over_budget = fader.over_budget();
-            return false;
         }
-        const PrintedLine& printed = fader.printed();
-        const std::string& markup = printed.text;
-        if (render) {
-            out.push_back('\n');
-            if (printed.looks) {
-                const Dialect drawn =
-                    depth == ColorDepth::kTrueColor ? Dialect::kAnsi : Dialect::kAnsi256;
-                AppendForTerminal(WriteLine(*printed.looks, drawn), encoding, out);
-            } else {
-                out += RenderForTerminal(markup, depth, encoding);
-            }
-        }
-        if (preview) {
-            if (printed.looks) preview->AddStyledLine(*printed.looks);
-            else preview->AddLine(markup);
-        }
-        return true;
+        return faded;
     };
 
     BadLineReport bad_lines(options.on_bad_line);
@@ -115,6 +128,7 @@ int PrintMarkup(const FadeCommandOptions& options, const LineBuilder& build) {
     } else {
         end = TransformLines(stdin, stdout, transform);
     }
+    if (const std::string summary = fader.FittedSummary(); !summary.empty()) Complain(summary);
     if (const std::string summary = bad_lines.Summary(); !summary.empty()) Complain(summary);
     const bool preview_written = !preview || preview->Finish();
     switch (end) {
@@ -228,11 +242,12 @@ int RunText(const FadeCommandOptions& options) {
                  " argument(s) before the text");
         return kBadUsage;
     }
-    const Encoding encoding = options.encoding.value_or(DefaultEncoding());
     std::vector<std::string> arguments;
     std::string error;
     for (std::size_t i = 0; i < op->argument_count; ++i) {
-        const auto converted = FromTerminal(given[i], encoding, error);
+        // Arguments read as the text is, into UTF-8.
+        const auto converted = DecodeInputLine(given[i], InputEncodingOf(options), false,
+                                               TextEncoding::kUtf8, error);
         if (!converted) {
             Complain(error);
             return kBadUsage;
@@ -241,9 +256,17 @@ int RunText(const FadeCommandOptions& options) {
     }
     FadeCommandOptions text_options = options;
     if (given.size() == op->argument_count + 1) text_options.text = given.back();
-    return PrintMarkup(text_options, [&](std::string_view text, ColorDepth, bool,
+    return PrintMarkup(text_options, [&](std::string_view text, ColorDepth, bool want_looks,
                                          PrintedLine& printed) {
-        printed = PrintedLine(op->run(text, std::span<const std::string>(arguments)));
+        std::string why;
+        auto result = RunOnUtf8(*op, text, arguments, why);
+        printed = PrintedLine(result.value_or(std::string()));
+        printed.refused = why;
+        if (want_looks) {  // drawn and previewed as it is, in the terminal's own colour
+            printed.looks = StyledLine::Blank(printed.text);
+            printed.looks->AddStyle(kUncoloured);
+            printed.looks->encoding = TextEncoding::kUtf8;
+        }
     });
 }
 

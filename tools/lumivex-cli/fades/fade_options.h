@@ -8,6 +8,7 @@
 #include "common/encoding.h"
 #include "fade/blend.h"
 #include "fade/color.h"
+#include "fade/styled_fade.h"
 #include "fade/writers/budget.h"
 #include "fades/input_lines.h"
 #include "util/wait_limit.h"
@@ -36,7 +37,9 @@ struct FadeCommandOptions {
     std::optional<std::string> html_path;
     std::string format = "chat";       // --format: a dialect's name (format_options.h)
     Blend blend;                       // --blend, --hue
-    LengthBudget budget;               // --max-length, --max-bytes
+    std::optional<FadeEnds> ends;      // --ends; unset: exact, classic for the chat format
+    LengthBudget budget;               // --max-length, --max-bytes, --irc-prefix, --irc-channel
+    bool split = false;                // --split: a line over the budget as several lines
     std::optional<Encoding> encoding;  // unset: decided from the locale
     ShowMode show = ShowMode::kNever;
     std::size_t tab_size = 8;          // --tab-size: tabs become spaces to its multiples

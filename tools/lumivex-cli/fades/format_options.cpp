@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace lumivex::cli {
@@ -26,6 +28,54 @@ CLI::Validator AtLeastOne() {
         "");
 }
 
+// A nick!user@host as the server writes it: three parts, none empty, no space.
+bool IsIrcPrefix(const std::string& prefix) {
+    const std::size_t bang = prefix.find('!');
+    const std::size_t at = prefix.find('@', bang == std::string::npos ? 0 : bang);
+    return bang != std::string::npos && bang > 0 && at != std::string::npos && at > bang + 1 &&
+           at + 1 < prefix.size() && prefix.find_first_of(" ,\r\n\a") == std::string::npos &&
+           prefix.find('!', bang + 1) == std::string::npos &&
+           prefix.find('@', at + 1) == std::string::npos;
+}
+
+// A channel's name: a channel prefix, then no space, comma or bell (RFC 2812, 1.3).
+bool IsIrcChannel(const std::string& channel) {
+    return channel.size() > 1 && std::string_view("#&+!").find(channel[0]) != std::string::npos &&
+           channel.find_first_of(" ,\a\r\n") == std::string::npos;
+}
+
+// --irc-prefix and --irc-channel into the budget's relay.
+std::string FinishIrcRelay(FadeArguments& arguments) {
+    for (const auto& [given, option] : {std::pair{&arguments.irc_prefix, "--irc-prefix"},
+                                        std::pair{&arguments.irc_channel, "--irc-channel"}}) {
+        if (given->empty()) continue;
+        const auto dialect = DialectNamed(arguments.format);
+        if (dialect != Dialect::kIrc && dialect != Dialect::kIrcHex) {
+            return std::string(option) + " goes with --format irc or irc-hex";
+        }
+        if (arguments.max_length == 0) {
+            return std::string(option) + " counts in --max-length: give that too (IRC's line "
+                                         "is 512 bytes)";
+        }
+    }
+    IrcRelay& relay = arguments.options.budget.irc;
+    if (!arguments.irc_prefix.empty()) {
+        if (!IsIrcPrefix(arguments.irc_prefix)) {
+            return "--irc-prefix: give nick!user@host as the server shows it (/whois NICK), not \"" +
+                   arguments.irc_prefix + "\"";
+        }
+        relay.prefix_bytes = arguments.irc_prefix.size();
+    }
+    if (!arguments.irc_channel.empty()) {
+        if (!IsIrcChannel(arguments.irc_channel)) {
+            return "--irc-channel: give the channel's name with its # (or &, +, !), not \"" +
+                   arguments.irc_channel + "\"";
+        }
+        relay.channel_bytes = arguments.irc_channel.size();
+    }
+    return {};
+}
+
 }  // namespace
 
 std::string FormatList() {
@@ -48,15 +98,30 @@ void AddFormatOptions(CLI::App& command, FadeArguments& arguments) {
         ->transform(CLI::IsMember(FormatNames(), CLI::ignore_case).description(""));
     command
         .add_option("--max-length", arguments.max_length,
-                    "fit the written line into N characters by widening the colour spans "
-                    "(Minecraft chat: 256, Discord: 2000)")
+                    "fit the written line into N of its chat's own count (below: Minecraft "
+                    "256 UTF-16 code units, Discord 2000 code points, IRC 512 bytes of the "
+                    "relayed line) by widening the colour spans, or with --split as several "
+                    "lines")
         ->type_name("N")
         ->check(AtLeastOne());
     command
         .add_option("--max-bytes", arguments.max_bytes,
-                    "fit the written line into N bytes of UTF-8 (IRC: about 400)")
+                    "fit the written line into N bytes of UTF-8, as --max-length does")
         ->type_name("N")
         ->check(AtLeastOne());
+    command.add_flag("--split", arguments.options.split,
+                     "write a line over the budget as several lines, each within it, broken "
+                     "between words, the fade running on across them");
+    command
+        .add_option("--irc-prefix", arguments.irc_prefix,
+                    "with --format irc and --max-length: your nick!user@host as the server "
+                    "relays your lines (default: the longest there can be, 84 bytes)")
+        ->type_name("NICK!USER@HOST");
+    command
+        .add_option("--irc-channel", arguments.irc_channel,
+                    "with --format irc and --max-length: the channel the lines go to (default: "
+                    "the longest name there can be, 50 bytes)")
+        ->type_name("#NAME");
 }
 
 void AddBlendOptions(CLI::App& command, FadeArguments& arguments) {
@@ -86,9 +151,12 @@ std::string FinishFormatOptions(FadeArguments& arguments) {
         return "--blend goes with the colour fade; presets, palettes and two-tone patterns "
                "keep their own colours";
     }
-    options.budget.max_characters = arguments.max_length;
+    options.budget.max_length = arguments.max_length;
     options.budget.max_bytes = arguments.max_bytes;
-    return {};
+    if (options.split && !options.budget.limited()) {
+        return "--split cuts lines to --max-length or --max-bytes: give one of them";
+    }
+    return FinishIrcRelay(arguments);
 }
 
 }  // namespace lumivex::cli

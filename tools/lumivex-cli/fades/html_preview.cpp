@@ -102,7 +102,8 @@ HtmlPreviewFile::~HtmlPreviewFile() { Finish(); }
 void HtmlPreviewFile::AddLine(std::string_view markup) { AddHtml(MarkupToHtml(markup)); }
 
 void HtmlPreviewFile::AddStyledLine(const StyledLine& line) {
-    AddHtml(Windows1252ToUtf8(WriteLine(line, Dialect::kHtml)));
+    std::string html = WriteLine(line, Dialect::kHtml);
+    AddHtml(line.encoding == TextEncoding::kUtf8 ? html : Windows1252ToUtf8(html));
 }
 
 void HtmlPreviewFile::AddHtml(const std::string& html) {

@@ -2,6 +2,7 @@
 
 #include "common/terminal_text.h"
 #include "util/utf8.h"
+#include "util/windows1252.h"
 
 namespace lumivex::cli {
 
@@ -13,21 +14,31 @@ std::optional<InputEncoding> InputEncodingNamed(std::string_view name) {
 }
 
 std::optional<std::string> DecodeInputLine(std::string_view line, InputEncoding encoding,
-                                           bool first_line, std::string& error) {
+                                           bool first_line, TextEncoding as, std::string& error) {
+    if (HoldsZeroByte(line, error)) return std::nullopt;
     if (encoding == InputEncoding::kWindows1252) {
-        return FromTerminal(line, Encoding::kWindows1252, error);
+        return as == TextEncoding::kUtf8 ? Windows1252ToUtf8(line) : std::string(line);
     }
     if (first_line && line.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark) {
         line.remove_prefix(kUtf8ByteOrderMark.size());  // Notepad's mark: UTF-8 follows
     }
-    if (encoding == InputEncoding::kAuto) {
-        if (const auto bad = FirstInvalidUtf8Byte(line)) {
-            error = "the input is not UTF-8 (byte " + std::to_string(*bad + 1) +
-                    " is not); if it is Windows-1252, say --input-encoding windows-1252";
-            return std::nullopt;
-        }
+    if (const auto bad = FirstInvalidUtf8Byte(line)) {
+        error = encoding == InputEncoding::kAuto
+                    ? "the input is not UTF-8 (byte " + std::to_string(*bad + 1) +
+                          " is not); if it is Windows-1252, say --input-encoding windows-1252"
+                    : DescribeUtf8Refusal(line, *bad, Utf8Refusal::kNotUtf8);
+        return std::nullopt;
     }
-    return FromTerminal(line, Encoding::kUtf8, error);
+    if (as == TextEncoding::kUtf8) return std::string(line);
+    std::size_t offset = 0;
+    Utf8Refusal why = Utf8Refusal::kNotUtf8;
+    auto converted = Utf8ToWindows1252(line, &offset, &why);
+    if (!converted) {
+        error = DescribeUtf8Refusal(line, offset, why) +
+                "; the chat format is held to it, every other --format (html, bbcode, irc, "
+                "minecraft, discord, ansi, ...) takes it as UTF-8";
+    }
+    return converted;
 }
 
 std::optional<BadLine> BadLineNamed(std::string_view name) {
@@ -42,26 +53,6 @@ void AppendKeptLine(std::string_view line, std::string& out) {
         const auto byte = static_cast<unsigned char>(c);
         out.push_back((byte < 0x20 && byte != '\t') || byte == 0x7F ? '?' : c);
     }
-}
-
-const char* BadLineReport::Done() const {
-    return policy_ == BadLine::kSkip ? "skipped" : "kept without colour";
-}
-
-std::optional<std::string> BadLineReport::Note(std::size_t line_number, const std::string& why) {
-    ++count_;
-    last_ = line_number;
-    if (count_ <= kSaidInFull) return why + " (" + Done() + ")";
-    if (count_ == kSaidInFull + 1) first_unsaid_ = line_number;
-    return std::nullopt;
-}
-
-std::string BadLineReport::Summary() const {
-    if (count_ <= kSaidInFull) return {};
-    const std::size_t unsaid = count_ - kSaidInFull;
-    return std::to_string(unsaid) + " more bad line" + (unsaid == 1 ? "" : "s") + " " +
-           Done() + ", from line " + std::to_string(first_unsaid_) + " to line " +
-           std::to_string(last_) + " (" + std::to_string(count_) + " in all)";
 }
 
 }  // namespace lumivex::cli

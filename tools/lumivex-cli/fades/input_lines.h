@@ -7,6 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "fade/styled_line.h"
+#include "fades/line_notes.h"
+
 namespace lumivex::cli {
 
 enum class InputEncoding {
@@ -16,11 +19,14 @@ enum class InputEncoding {
 };
 std::optional<InputEncoding> InputEncodingNamed(std::string_view name);
 
-// One line of input as the system's Windows-1252 text. A UTF-8 byte-order mark at the
-// start of the first line is dropped (not for Windows-1252). On failure nullopt, and
-// `error` says why (with auto: which byte is not UTF-8, and what to say instead).
+// One line of input as the text to fade: Windows-1252 for the chat format (`as`
+// kWindows1252), UTF-8 for every other (Windows-1252 input converted). A UTF-8 byte-order
+// mark at the start of the first line is dropped (not for Windows-1252). On failure
+// nullopt, and `error` says why: a zero byte; with auto which byte is not UTF-8 and what
+// to say instead; for the chat format which character (and where, in characters) its
+// code page cannot hold, and that the other formats take it.
 std::optional<std::string> DecodeInputLine(std::string_view line, InputEncoding encoding,
-                                           bool first_line, std::string& error);
+                                           bool first_line, TextEncoding as, std::string& error);
 
 enum class BadLine {
     kStop,  // the first bad line ends the run
@@ -34,22 +40,11 @@ void AppendKeptLine(std::string_view line, std::string& out);
 
 // What is said about bad lines that were skipped or kept: the first few in full, then
 // one line for all the others.
-class BadLineReport {
+class BadLineReport : public LineNotes {
   public:
-    static constexpr std::size_t kSaidInFull = 3;
-    explicit BadLineReport(BadLine policy) : policy_(policy) {}
-    // The message to say for this bad line (`why` names the line), or nullopt past the
-    // first few.
-    std::optional<std::string> Note(std::size_t line_number, const std::string& why);
-    // The closing summary for the lines not said in full; empty when there were none.
-    std::string Summary() const;
-    std::size_t count() const { return count_; }
-
-  private:
-    const char* Done() const;
-    BadLine policy_;
-    std::size_t count_ = 0;
-    std::size_t first_unsaid_ = 0, last_ = 0;
+    explicit BadLineReport(BadLine policy)
+        : LineNotes("bad line", policy == BadLine::kSkip ? "skipped" : "kept without colour",
+                    /*mark_each=*/true) {}
 };
 
 }  // namespace lumivex::cli
