@@ -2,16 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "command_line.h"
+#include "fade_options_of.h"
 
 namespace lumivex::cli {
 namespace {
-
-FadeCommandOptions LineOptionsOf(const std::vector<std::string>& arguments) {
-    const auto parsed = ParseArguments(arguments);
-    EXPECT_TRUE(parsed.options && parsed.options->fade) << parsed.error;
-    return parsed.options && parsed.options->fade ? *parsed.options->fade : FadeCommandOptions{};
-}
 
 // A line of standard input (numbered) through the fade: what is written, or the refusal
 // naming the line, and whether it was over the budget.
@@ -46,7 +40,7 @@ TEST(LineFader, WritesOrRefusesEachLine) {
          false},
     };
     for (const Case& c : cases) {
-        const FadeCommandOptions options = LineOptionsOf(c.arguments);
+        const FadeCommandOptions options = FadeCommandOptionsOf(c.arguments);
         const LineFadeSetup setup =
             SetupOfRun(options, Encoding::kUtf8, ColorDepth::kTrueColor, false);
         LineFader fader(options, setup, FadeLineBuilder(options, false));
@@ -65,7 +59,7 @@ TEST(LineFader, WritesOrRefusesEachLine) {
 // The text given as an argument names no line; a widened line is said once, as a note.
 TEST(LineFader, ArgumentTextIsNotNumberedAndNotesAreTakenOnce) {
     const FadeCommandOptions options =
-        LineOptionsOf({"fade", "--format", "minecraft", "--max-length", "40", "Hello, world"});
+        FadeCommandOptionsOf({"fade", "--format", "minecraft", "--max-length", "40", "Hello, world"});
     LineFader fader(options, SetupOfRun(options, Encoding::kUtf8, ColorDepth::kTrueColor, false),
                     FadeLineBuilder(options, false));
     std::string out;
@@ -99,7 +93,7 @@ TEST(SetupOfRun, ChoosesTheEncodings) {
     };
     for (const Case& c : cases) {
         const LineFadeSetup setup =
-            SetupOfRun(LineOptionsOf(c.arguments), c.terminal, ColorDepth::k256, true);
+            SetupOfRun(FadeCommandOptionsOf(c.arguments), c.terminal, ColorDepth::k256, true);
         EXPECT_EQ(setup.encoding, c.output);
         EXPECT_EQ(setup.input_encoding, c.input);
         EXPECT_TRUE(setup.numbered);
