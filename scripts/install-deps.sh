@@ -42,6 +42,11 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
+# The third-party readers that check the formats (tests/cli/readers) run on Node.js and
+# come from npm (their lock file); a Node.js that brings its own npm is left alone.
+if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+  missing+=(nodejs npm)
+fi
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 SUDO=""

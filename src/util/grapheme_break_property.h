@@ -2,6 +2,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "util/two_stage_table.h"
+
 namespace lumivex {
 
 // A code point's part in finding where one user-perceived character ends and the next
@@ -45,9 +47,8 @@ extern const std::size_t kBlockCount;
 inline GraphemeBreak GraphemeBreakOf(char32_t code_point) {
     namespace tables = grapheme_tables;
     if (code_point >= tables::kCodePoints) return GraphemeBreak::kOther;
-    constexpr char32_t kWithinBlock = (char32_t{1} << tables::kBlockShift) - 1;
-    const std::uint8_t block = tables::kBlockOf[code_point >> tables::kBlockShift];
-    return static_cast<GraphemeBreak>(tables::kBlocks[block][code_point & kWithinBlock]);
+    return static_cast<GraphemeBreak>(
+        TwoStageValue<tables::kBlockShift>(tables::kBlockOf, tables::kBlocks, code_point));
 }
 
 }  // namespace lumivex

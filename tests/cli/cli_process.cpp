@@ -94,7 +94,80 @@ CliRun Run(const std::vector<std::string>& arguments, const std::string& input,
     return run;
 }
 
+// A console screen buffer that a child can write to, closed at the end.
+struct ConsoleBuffer {
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    ConsoleBuffer() {
+        SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+        handle = ::CreateConsoleScreenBuffer(GENERIC_READ | GENERIC_WRITE,
+                                             FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
+                                             CONSOLE_TEXTMODE_BUFFER, nullptr);
+        if (handle != INVALID_HANDLE_VALUE) ::SetConsoleScreenBufferSize(handle, {200, 50});
+    }
+    ~ConsoleBuffer() {
+        if (handle != INVALID_HANDLE_VALUE) ::CloseHandle(handle);
+    }
+    ConsoleBuffer(const ConsoleBuffer&) = delete;
+    ConsoleBuffer& operator=(const ConsoleBuffer&) = delete;
+
+    // The first row's cells as UTF-8, trailing blanks dropped.
+    std::string FirstRow() const {
+        std::wstring cells(200, L' ');
+        DWORD read = 0;
+        ::ReadConsoleOutputCharacterW(handle, cells.data(), 200, {0, 0}, &read);
+        cells.resize(read);
+        while (!cells.empty() && cells.back() == L' ') cells.pop_back();
+        const int size = static_cast<int>(cells.size());
+        const int bytes =
+            ::WideCharToMultiByte(CP_UTF8, 0, cells.data(), size, nullptr, 0, nullptr, nullptr);
+        std::string text(static_cast<std::size_t>(bytes > 0 ? bytes : 0), '\0');
+        ::WideCharToMultiByte(CP_UTF8, 0, cells.data(), size, text.data(), bytes, nullptr,
+                              nullptr);
+        return text;
+    }
+};
+
 }  // namespace
+
+CliRun RunCliIntoConsole(const std::vector<std::string>& arguments,
+                         std::chrono::milliseconds bound) {
+    CliRun run;
+    ::FreeConsole();  // a console of this process's own, which the child shares
+    ::AllocConsole();
+    const ConsoleBuffer console;
+    if (console.handle == INVALID_HANDLE_VALUE) {
+        run.err = "no console screen buffer: error " + std::to_string(::GetLastError());
+        return run;
+    }
+    Pipe err(false);
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = nullptr;
+    startup.hStdOutput = console.handle;
+    startup.hStdError = err.write;
+    const std::string path = ProgramPath();
+    PROCESS_INFORMATION info{};
+    if (!StartProcess(path, BuildCommandLine(path, arguments), startup, true, 0, &info, &run.err,
+                      CommandLineText::kUtf8)) {
+        return run;
+    }
+    ::CloseHandle(info.hThread);
+    Pipe::Close(err.write);
+    std::thread err_reader(ReadAll, err.read, &run.err);
+    if (::WaitForSingleObject(info.hProcess, static_cast<DWORD>(bound.count())) == WAIT_OBJECT_0) {
+        DWORD status = 0;
+        ::GetExitCodeProcess(info.hProcess, &status);
+        run.status = status;
+    } else {
+        ::TerminateProcess(info.hProcess, 99);
+        ::WaitForSingleObject(info.hProcess, 5000);
+    }
+    ::CloseHandle(info.hProcess);
+    err_reader.join();
+    run.out = console.FirstRow();
+    return run;
+}
 
 CliRun RunCli(const std::vector<std::string>& arguments, const std::string& input,
               std::chrono::milliseconds bound) {

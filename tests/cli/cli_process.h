@@ -26,4 +26,11 @@ CliRun RunCli(const std::vector<std::string>& arguments, const std::string& inpu
 CliRun RunCliUtf8(const std::vector<std::string>& arguments, const std::string& input = {},
                   std::chrono::milliseconds bound = std::chrono::milliseconds(60000));
 
+// Starts lumivex-cli.exe with these arguments (UTF-8, as RunCliUtf8) and its standard
+// output a console screen buffer of this process's own console (made for it: the test's
+// process takes a console of its own), and gives back what the console's cells show, as
+// UTF-8, trailing blanks dropped. Its exit status and standard error as RunCli.
+CliRun RunCliIntoConsole(const std::vector<std::string>& arguments,
+                         std::chrono::milliseconds bound = std::chrono::milliseconds(60000));
+
 }  // namespace lumivex::test_support

@@ -623,5 +623,41 @@ TEST(CliProgramWithoutClient, EveryClientCommandSaysSo) {
     }
 }
 
+// Every format but chat writes UTF-8, whatever the argument held; into a pipe the bytes go
+// as they are (a console gets them through its Unicode output). The chat format stays in
+// the client's code page.
+TEST(CliProgramWithoutClient, FadesWriteUtf8BytesIntoAPipe) {
+    struct Case {
+        Arguments arguments;
+        std::vector<std::string> written;  // byte sequences the output holds
+        std::string not_written;
+    };
+    const Case cases[] = {
+        {{"fade", "--format", "html", "--colors", "FF0000,0000FF", "\xF0\x9F\x98\x80 caf\xC3\xA9"},
+         {"\xF0\x9F\x98\x80</span>", "\xC3\xA9</span>"}, "\xE9<"},
+        {{"fade", "--format", "ansi", "--colors", "FF0000,0000FF", "\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7"},
+         {"\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7"}, "?"},
+        {{"fade", "--colors", "FF0000,0000FF", "caf\xC3\xA9"}, {"\xE9"}, "\xC3\xA9"},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = test_support::RunCliUtf8(c.arguments);
+        EXPECT_EQ(run.status, std::optional<unsigned long>(kDone)) << run.err;
+        for (const std::string& bytes : c.written) {
+            EXPECT_NE(run.out.find(bytes), std::string::npos) << c.arguments[2] << ": " << run.out;
+        }
+        EXPECT_EQ(run.out.find(c.not_written), std::string::npos) << c.arguments[2] << ": " << run.out;
+    }
+}
+
+// On a console the same text arrives through the console's Unicode output: its cells
+// show the emoji, the flag and the accent, whatever the console's code page.
+TEST(CliProgramWithoutClient, FadesShowEveryCharacterOnAConsole) {
+    const std::string text = "\xF0\x9F\x98\x80 \xF0\x9F\x87\xAB\xF0\x9F\x87\xB7 caf\xC3\xA9";
+    const CliRun run = test_support::RunCliIntoConsole(
+        {"fade", "--format", "bbcode", "--colors", "FF0000,FF0000", text});
+    EXPECT_EQ(run.status, std::optional<unsigned long>(kDone)) << run.err;
+    EXPECT_EQ(run.out, "[color=#FF0000]" + text + "[/color]");
+}
+
 }  // namespace
 }  // namespace lumivex

@@ -73,19 +73,8 @@ def pixel(png, x, y):
     return tuple(rows[y][x * channels:x * channels + 3])
 
 
-def main():
-    cli = sys.argv[1]
-    browser = shutil.which("chromium") or shutil.which("chromium-browser")
-    if browser is None:
-        fail("chromium is not installed (scripts/install-deps.sh installs it)")
-    # A two-colour fade of four characters from red to blue with exact ends (the default
-    # outside chat): k / 3 of the way for k = 0..3, so the first is red itself.
-    expected = [(0xFF, 0x00, 0x00), (0xAA, 0x00, 0x55), (0x55, 0x00, 0xAA), (0x00, 0x00, 0xFF)]
-    line = subprocess.run([cli, "fade", "--format", "html", "--colors", "FF0000,0000FF",
-                           "--encoding", "windows-1252", "ab<d"],
-                          check=True, capture_output=True).stdout.decode("cp1252").strip()
-    if line.count("<span") != len(expected):
-        fail("expected %d spans, got: %s" % (len(expected), line))
+def screenshot(browser, line):
+    """The line's spans as swatches side by side, as Chromium paints them."""
     with tempfile.TemporaryDirectory() as folder:
         page = os.path.join(folder, "line.html")
         shot = os.path.join(folder, "shot.png")
@@ -101,13 +90,36 @@ def main():
             capture_output=True, timeout=120)
         if not os.path.exists(shot):
             fail("chromium wrote no screenshot: " + result.stderr.decode(errors="replace")[-2000:])
-        png = read_png(shot)
-    for i, colour in enumerate(expected):
-        x, y = i * SWATCH + SWATCH // 2, SWATCH // 2
-        got = pixel(png, x, y)
-        if any(abs(a - b) > 1 for a, b in zip(got, colour)):
-            fail("swatch %d at (%d, %d): expected %s, got %s" % (i + 1, x, y, colour, got))
-        print("swatch %d: %02X%02X%02X as asked" % ((i + 1,) + got))
+        return read_png(shot)
+
+
+def main():
+    cli = sys.argv[1]
+    browser = shutil.which("chromium") or shutil.which("chromium-browser")
+    if browser is None:
+        fail("chromium is not installed (scripts/install-deps.sh installs it)")
+    # A two-colour fade of four characters from red to blue with exact ends (the default
+    # outside chat): k / 3 of the way for k = 0..3, so the first is red itself.
+    expected = [(0xFF, 0x00, 0x00), (0xAA, 0x00, 0x55), (0x55, 0x00, 0xAA), (0x00, 0x00, 0xFF)]
+    # The same four steps over four user-perceived characters of many bytes each: an
+    # emoji, a flag (two code points), a family (five) and a letter with its accent.
+    texts = [("ab<d", "windows-1252"),
+             ("\U0001F600\U0001F1EB\U0001F1F7\U0001F468\u200D\U0001F469\u200D\U0001F467e\u0301",
+              "utf-8")]
+    for text, encoding in texts:
+        line = subprocess.run([cli, "fade", "--format", "html", "--colors", "FF0000,0000FF",
+                               "--encoding", encoding, text.encode(encoding)],
+                              check=True, capture_output=True).stdout.decode(encoding).strip()
+        if line.count("<span") != len(expected):
+            fail("expected %d spans, got: %s" % (len(expected), line))
+        png = screenshot(browser, line)
+        for i, colour in enumerate(expected):
+            x, y = i * SWATCH + SWATCH // 2, SWATCH // 2
+            got = pixel(png, x, y)
+            if any(abs(a - b) > 1 for a, b in zip(got, colour)):
+                fail("%s swatch %d at (%d, %d): expected %s, got %s"
+                     % (ascii(text), i + 1, x, y, colour, got))
+            print("%s swatch %d: %02X%02X%02X as asked" % ((ascii(text), i + 1) + got))
     print("PASS")
 
 

@@ -22,6 +22,7 @@
 #include "fades/line_stream.h"
 #include "fades/terminal_detect.h"
 #include "fades/terminal_render.h"
+#include "common/standard_output.h"
 #include "common/terminal_text.h"
 #include "text/text_operations.h"
 #include "text/utf8_text_operation.h"
@@ -54,6 +55,7 @@ int PrintMarkup(const FadeCommandOptions& options, const LineBuilder& build) {
     const TerminalEnvironment environment = TerminalEnvironment::FromProcess();
     const bool render = ShouldRender(options.show, StandardOutputIsTerminal(), environment);
     if (render) PrepareTerminalForEscapes();
+    const int columns = render ? StandardOutputColumns() : 0;  // the drawing's rows
     const ColorDepth depth = ColorDepthOf(environment);
     std::optional<HtmlPreviewFile> preview;
     if (options.html_path) {
@@ -75,11 +77,9 @@ int PrintMarkup(const FadeCommandOptions& options, const LineBuilder& build) {
         if (render) {
             out.push_back('\n');
             if (looks) {
-                const Dialect drawn =
-                    depth == ColorDepth::kTrueColor ? Dialect::kAnsi : Dialect::kAnsi256;
-                fader.AppendOutput(WriteLine(*looks, drawn), out);
+                out += DrawStyledLine(*looks, depth, fader.output(), columns);
             } else {
-                out += RenderForTerminal(markup, depth, fader.output());
+                out += RenderForTerminal(markup, depth, fader.output(), columns);
             }
         }
         if (preview) {
@@ -112,6 +112,7 @@ int PrintMarkup(const FadeCommandOptions& options, const LineBuilder& build) {
         return LineOutcome::kWritten;
     };
 
+    const bool utf8_output = fader.output() == Encoding::kUtf8;
     StreamEnd end = StreamEnd::kDone;
     if (options.text) {
         std::string out;
@@ -120,13 +121,12 @@ int PrintMarkup(const FadeCommandOptions& options, const LineBuilder& build) {
         } else {
             out.push_back('\n');
             // Flushed here: a full or closed output would otherwise fail unseen at exit.
-            if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() ||
-                std::fflush(stdout) != 0) {
-                end = StreamEnd::kWriteFailed;
-            }
+            if (!WriteStandardOutput(out, utf8_output)) end = StreamEnd::kWriteFailed;
         }
     } else {
-        end = TransformLines(stdin, stdout, transform);
+        end = TransformLines(
+            stdin, [&](std::string_view bytes) { return WriteStandardOutput(bytes, utf8_output); },
+            transform);
     }
     if (const std::string summary = fader.FittedSummary(); !summary.empty()) Complain(summary);
     if (const std::string summary = bad_lines.Summary(); !summary.empty()) Complain(summary);

@@ -71,10 +71,10 @@ class LineFader {
     Dialect dialect() const { return dialect_; }
     // The encoding the lines are written in.
     Encoding output() const { return output_; }
-    // Appends text in the line's encoding to `out` in the output's.
-    void AppendOutput(std::string_view written, std::string& out) const;
 
   private:
+    // Appends text in the line's encoding to `out` in the output's.
+    void AppendOutput(std::string_view written, std::string& out) const;
     bool Refuse(std::string message);
     std::string Where() const;  // "line N: " when lines are numbered
 

@@ -29,6 +29,16 @@ long ReadWhatHasArrived(std::FILE* in, char* buffer, std::size_t size) {
 }  // namespace
 
 StreamEnd TransformLines(std::FILE* in, std::FILE* out, const LineTransform& transform) {
+    return TransformLines(
+        in,
+        [out](std::string_view bytes) {
+            return std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() &&
+                   std::fflush(out) == 0;
+        },
+        transform);
+}
+
+StreamEnd TransformLines(std::FILE* in, const OutputWriter& write, const LineTransform& transform) {
     std::vector<char> block(kBlockBytes);
     std::string carry;  // the start of a line that the end of a read cut
     std::string output;
@@ -36,9 +46,7 @@ StreamEnd TransformLines(std::FILE* in, std::FILE* out, const LineTransform& tra
     bool ok = true;
 
     auto flush = [&] {
-        if (!output.empty() && std::fwrite(output.data(), 1, output.size(), out) != output.size()) {
-            ok = false;
-        }
+        if (!output.empty() && !write(output)) ok = false;
         output.clear();
     };
     auto emit = [&](std::string_view line) {
@@ -75,7 +83,6 @@ StreamEnd TransformLines(std::FILE* in, std::FILE* out, const LineTransform& tra
             }
             if (!emitted) {
                 flush();
-                std::fflush(out);
                 return ok ? StreamEnd::kRefused : StreamEnd::kWriteFailed;
             }
             start = nl + 1;
@@ -83,16 +90,13 @@ StreamEnd TransformLines(std::FILE* in, std::FILE* out, const LineTransform& tra
         carry.append(data.substr(start));
         // The lines that came are out before the next read waits for more.
         flush();
-        if (std::fflush(out) != 0) ok = false;
         if (!ok) return StreamEnd::kWriteFailed;
     }
     if (!carry.empty() && !emit(carry)) {
         flush();
-        std::fflush(out);
         return ok ? StreamEnd::kRefused : StreamEnd::kWriteFailed;
     }
     flush();
-    if (std::fflush(out) != 0) ok = false;
     return ok ? StreamEnd::kDone : StreamEnd::kWriteFailed;
 }
 

@@ -28,4 +28,9 @@ enum class StreamEnd {
 };
 StreamEnd TransformLines(std::FILE* in, std::FILE* out, const LineTransform& transform);
 
+// The same with the output handed to `write`, which writes and flushes what it is given
+// (whole lines) and says whether all of it went.
+using OutputWriter = std::function<bool(std::string_view bytes)>;
+StreamEnd TransformLines(std::FILE* in, const OutputWriter& write, const LineTransform& transform);
+
 }  // namespace lumivex::cli

@@ -2,8 +2,12 @@
 
 #include <cstdlib>
 
+#include "fade/writers/nearest_color.h"
 #include "fades/markup_looks.h"
 #include "common/terminal_text.h"
+#include "util/display_width.h"
+#include "util/grapheme_clusters.h"
+#include "util/windows1252.h"
 
 namespace lumivex::cli {
 namespace {
@@ -29,34 +33,102 @@ std::string EnvironmentValue(const char* name) {
     return value == nullptr ? std::string() : std::string(value);
 }
 
-std::string SelectGraphicRendition(const MarkupLook& look, ColorDepth depth) {
+// How one character is drawn: its colour (none: the terminal's own) as 24-bit and as
+// an entry of the xterm palette, and its font styles.
+struct TerminalLook {
+    bool colored = false;
+    int red = 0, green = 0, blue = 0;
+    int palette = 0;  // 16 to 255
+    bool bold = false, italic = false, underline = false, strike = false;
+};
+
+std::string SelectGraphicRendition(const TerminalLook& look, ColorDepth depth) {
     std::string sgr = "\x1b[0";
     if (look.bold) sgr += ";1";
     if (look.italic) sgr += ";3";
     if (look.underline) sgr += ";4";
     if (look.strike) sgr += ";9";
-    if (!look.color.empty()) {
-        const int red = HexPair(look.color.substr(0, 2));
-        const int green = HexPair(look.color.substr(2, 2));
-        const int blue = HexPair(look.color.substr(4, 2));
+    if (look.colored) {
         if (depth == ColorDepth::kTrueColor) {
-            sgr += ";38;2;" + std::to_string(red) + ";" + std::to_string(green) + ";" +
-                   std::to_string(blue);
+            sgr += ";38;2;" + std::to_string(look.red) + ";" + std::to_string(look.green) + ";" +
+                   std::to_string(look.blue);
         } else {
-            sgr += ";38;5;" + std::to_string(NearestXterm256(red, green, blue));
+            sgr += ";38;5;" + std::to_string(look.palette);
         }
     }
     return sgr + "m";
 }
 
-// The text with control characters (C0 and DEL) shown as "?".
-std::string Harmless(std::string_view text) {
-    std::string shown(text);
-    for (char& c : shown) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) c = '?';
+constexpr char kControlShown = '?';
+
+// Lays characters out in rows of the terminal's width, as the terminal counts columns:
+// a character that would not fit on the row starts the next one (a wide character is
+// never cut at the edge), each row ends with a reset and the next names its look again.
+// A character of no columns of its own (a combining mark alone) stands on a no-break
+// space, so that it does not fall onto the character before it. With no width known
+// (0), the line stays one row.
+class TerminalRows {
+public:
+    TerminalRows(std::string& out, ColorDepth depth, Encoding encoding, int columns)
+        : out_(out), depth_(depth), columns_(columns),
+          no_break_space_(encoding == Encoding::kUtf8 ? "\xC2\xA0" : "\xA0") {}
+
+    // One character: its bytes in the terminal's encoding and its columns.
+    void Add(std::string_view text, int width, const TerminalLook& look) {
+        const int taken = width == 0 ? 1 : width;
+        if (columns_ > 0 && used_ > 0 && used_ + taken > columns_) {
+            out_ += "\x1b[0m\n";
+            used_ = 0;
+            named_ = false;
+        }
+        // Looks that differ only where this depth cannot tell share one escape.
+        escape_ = SelectGraphicRendition(look, depth_);
+        if (!named_ || escape_ != named_escape_) {
+            out_ += escape_;
+            named_escape_.swap(escape_);
+            named_ = true;
+        }
+        if (width == 0) out_ += no_break_space_;
+        out_ += text;
+        used_ += taken;
+        any_ = true;
     }
-    return shown;
+
+    // Ends the line with a reset (nothing for an empty line); no line feed.
+    void Finish() {
+        if (any_) out_ += "\x1b[0m";
+    }
+
+private:
+    std::string& out_;
+    ColorDepth depth_;
+    int columns_;
+    std::string_view no_break_space_;
+    int used_ = 0;        // columns taken on the current row
+    bool named_ = false;  // the current row has named its look
+    bool any_ = false;
+    std::string escape_, named_escape_;
+};
+
+TerminalLook LookOfMarkup(const MarkupLook& look) {
+    TerminalLook drawn;
+    drawn.bold = look.bold;
+    drawn.italic = look.italic;
+    drawn.underline = look.underline;
+    drawn.strike = look.strike;
+    if (!look.color.empty()) {
+        drawn.colored = true;
+        drawn.red = HexPair(look.color.substr(0, 2));
+        drawn.green = HexPair(look.color.substr(2, 2));
+        drawn.blue = HexPair(look.color.substr(4, 2));
+        drawn.palette = NearestXterm256(drawn.red, drawn.green, drawn.blue);
+    }
+    return drawn;
+}
+
+bool IsControlByte(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte == 0x7F;
 }
 
 }  // namespace
@@ -95,13 +167,65 @@ int NearestXterm256(int red, int green, int blue) {
     return grey_distance < cube_distance ? 232 + grey_step : cube;
 }
 
-std::string RenderForTerminal(std::string_view markup, ColorDepth depth, Encoding encoding) {
+std::string RenderForTerminal(std::string_view markup, ColorDepth depth, Encoding encoding,
+                              int columns) {
     std::string out;
+    TerminalRows rows(out, depth, encoding, columns);
+    std::string shown;
     for (const LookRun& run : ReadMarkupLooks(markup)) {
-        out += SelectGraphicRendition(run.look, depth);
-        AppendForTerminal(Harmless(run.text), encoding, out);
+        const TerminalLook look = LookOfMarkup(run.look);
+        for (const char c : run.text) {  // Windows-1252: a byte a character, one column
+            shown.clear();
+            if (IsControlByte(c)) shown.push_back(kControlShown);
+            else AppendForTerminal(std::string_view(&c, 1), encoding, shown);
+            rows.Add(shown, 1, look);
+        }
     }
-    if (!out.empty()) out += "\x1b[0m";
+    rows.Finish();
+    return out;
+}
+
+std::string DrawStyledLine(const StyledLine& line, ColorDepth depth, Encoding encoding,
+                           int columns) {
+    std::string out;
+    TerminalRows rows(out, depth, encoding, columns);
+    NearestColor nearest(XtermColors());
+    std::string shown;
+    const bool utf8 = line.encoding == TextEncoding::kUtf8;
+    for (std::size_t start = 0; start < line.size();) {
+        const std::size_t end = utf8 ? NextGraphemeClusterEnd(line.text, start) : start + 1;
+        const std::string_view cluster = std::string_view(line.text).substr(start, end - start);
+        TerminalLook look;
+        const CharacterStyle style = line.styles[start];
+        look.bold = (style & kBold) != 0;
+        look.italic = (style & kItalic) != 0;
+        look.underline = (style & kUnderline) != 0;
+        look.strike = (style & kStrike) != 0;
+        if ((style & kUncoloured) == 0) {
+            const Rgb rgb = line.colors[start];
+            look.colored = true;
+            look.red = RedOf(rgb);
+            look.green = GreenOf(rgb);
+            look.blue = BlueOf(rgb);
+            look.palette = static_cast<int>(16 + nearest.IndexOf(rgb));
+        }
+        shown.clear();
+        int width = 1;
+        if (IsControlByte(cluster.front())) {
+            shown.push_back(kControlShown);  // the text cannot drive the terminal
+        } else if (!utf8) {
+            AppendForTerminal(cluster, encoding, shown);
+        } else if (encoding == Encoding::kUtf8) {
+            shown.append(cluster);
+            width = ClusterDisplayWidth(cluster);
+        } else {
+            // A terminal in Windows-1252 shows what it has, and "?" for the rest.
+            shown = Utf8ToWindows1252(cluster).value_or(std::string(1, kControlShown));
+        }
+        rows.Add(shown, width, look);
+        start = end;
+    }
+    rows.Finish();
     return out;
 }
 

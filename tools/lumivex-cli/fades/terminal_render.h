@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "fade/styled_line.h"
 #include "fades/fade_options.h"
 
 namespace lumivex::cli {
@@ -34,7 +35,19 @@ int NearestXterm256(int red, int green, int blue);
 // colour and with bold (SGR 1), italic (3), underline (4) and strike-through (9), the
 // text in the terminal's encoding, ending with a reset (SGR 0); no line feed. Characters
 // without a colour tag keep the terminal's colour. Control characters are shown as "?"
-// so that the text cannot drive the terminal. Empty markup gives empty text.
-std::string RenderForTerminal(std::string_view markup, ColorDepth depth, Encoding encoding);
+// so that the text cannot drive the terminal. Empty markup gives empty text. With the
+// terminal's width in `columns` (0: not known) the drawing is broken into rows that fit
+// it, each ending with a reset.
+std::string RenderForTerminal(std::string_view markup, ColorDepth depth, Encoding encoding,
+                              int columns = 0);
+
+// A styled line drawn the same way, user-perceived character after character, each
+// taking the columns a terminal gives it (two for East Asian wide characters and emoji,
+// a cluster's marks and joiners none of their own): a row never cuts a wide character at
+// the terminal's edge, and a combining mark with nothing before it stands on a no-break
+// space. The 256-colour form takes the xterm entry nearest by OKLab, as the ansi-256
+// format does.
+std::string DrawStyledLine(const StyledLine& line, ColorDepth depth, Encoding encoding,
+                           int columns = 0);
 
 }  // namespace lumivex::cli
