@@ -24,15 +24,6 @@ configure_file(${PROJECT_SOURCE_DIR}/packaging/README.txt.in ${texts}/README.txt
   @ONLY NEWLINE_STYLE CRLF)
 configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${texts}/LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
 
-# The zip is dated by the last commit: a new commit packs it again.
-execute_process(COMMAND git rev-parse --absolute-git-dir
-  WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-  OUTPUT_VARIABLE git_dir OUTPUT_STRIP_TRAILING_WHITESPACE
-  RESULT_VARIABLE git_status ERROR_QUIET)
-set(commit_log)
-if(git_status EQUAL 0 AND EXISTS ${git_dir}/logs/HEAD)
-  set(commit_log ${git_dir}/logs/HEAD)
-endif()
 
 add_custom_command(OUTPUT ${LUMIVEX_ZIP}
   COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/packaging/make_zip.py
@@ -40,7 +31,7 @@ add_custom_command(OUTPUT ${LUMIVEX_ZIP}
     $<TARGET_FILE:lumivex> $<TARGET_FILE:lumivex-cli> $<TARGET_FILE:practice-client>
     ${texts}/README.txt ${texts}/LICENSE.txt
   DEPENDS lumivex lumivex-cli practice-client ${texts}/README.txt ${texts}/LICENSE.txt
-    ${PROJECT_SOURCE_DIR}/packaging/make_zip.py ${commit_log}
+    ${PROJECT_SOURCE_DIR}/packaging/make_zip.py ${LUMIVEX_COMMIT_LOG}
   COMMENT "Packing ${LUMIVEX_ZIP_FOLDER}.zip"
   VERBATIM)
 add_custom_target(lumivex-zip ALL DEPENDS ${LUMIVEX_ZIP})

@@ -8,3 +8,14 @@ if(WIN32)
     "$<$<COMPILE_LANGUAGE:C,CXX>:-ffile-prefix-map=${PROJECT_BINARY_DIR}/=>")
   add_link_options(-Wl,--no-insert-timestamp)
 endif()
+
+# The zips are dated by the last commit: a packing that depends on LUMIVEX_COMMIT_LOG
+# (the log of HEAD; empty outside a git checkout) runs again after a new commit.
+execute_process(COMMAND git rev-parse --absolute-git-dir
+  WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+  OUTPUT_VARIABLE git_dir OUTPUT_STRIP_TRAILING_WHITESPACE
+  RESULT_VARIABLE git_status ERROR_QUIET)
+set(LUMIVEX_COMMIT_LOG)
+if(git_status EQUAL 0 AND EXISTS ${git_dir}/logs/HEAD)
+  set(LUMIVEX_COMMIT_LOG ${git_dir}/logs/HEAD)
+endif()

@@ -28,7 +28,13 @@ packages=(
   # The end-to-end check of the html writer: its output rendered in headless Chromium;
   # and the terminal that scripts/dialect-pictures.sh photographs.
   chromium xterm
+  # The WebAssembly tree (its own clang, binaryen and C++ library) and Node.js for its
+  # package's tests.
+  emscripten nodejs
 )
+# npm packs the package; a Node.js from elsewhere brings its own, which Debian's would
+# conflict with.
+command -v npm >/dev/null || packages+=(npm)
 
 missing=()
 for p in "${packages[@]}"; do

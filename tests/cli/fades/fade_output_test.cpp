@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "command_line.h"
+#include "fade_options_of.h"
 #include "fade/four_color_fade.h"
 #include "fade/library/fixed_count_fades.h"
 #include "fade/library/many_color_fade.h"
@@ -15,12 +16,6 @@
 
 namespace lumivex::cli {
 namespace {
-
-FadeCommandOptions FadeCommandOptionsOf(const std::vector<std::string>& arguments) {
-    const auto parsed = ParseArguments(arguments);
-    EXPECT_TRUE(parsed.options && parsed.options->fade) << parsed.error;
-    return parsed.options && parsed.options->fade ? *parsed.options->fade : FadeCommandOptions{};
-}
 
 // The styled line of every fade looks, character for character, like its chat markup as
 // the room draws it: the same colour, weight, slant, lines and lift. The markup is read

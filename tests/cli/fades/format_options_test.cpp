@@ -1,4 +1,5 @@
 #include "fades/format_options.h"
+#include "fades/fade_output.h"
 
 #include <gtest/gtest.h>
 

@@ -12,6 +12,7 @@
 #include "common/exit_status.h"
 #include "fade/writers/dialect.h"
 #include "fades/budget_output.h"
+#include "fades/fade_line.h"
 #include "fades/fade_output.h"
 #include "fades/format_options.h"
 #include "fades/html_preview.h"
@@ -42,11 +43,7 @@ void Complain(const std::string& message) {
 // Input as --input-encoding says; else as --encoding says when it is given (or the
 // locale is Windows-1252); else found out line by line.
 InputEncoding InputEncodingOf(const FadeCommandOptions& options) {
-    const Encoding encoding = options.encoding.value_or(DefaultEncoding());
-    return options.input_encoding.value_or(
-        options.encoding || encoding == Encoding::kWindows1252
-            ? (encoding == Encoding::kUtf8 ? InputEncoding::kUtf8 : InputEncoding::kWindows1252)
-            : InputEncoding::kAuto);
+    return SetupOfRun(options, DefaultEncoding(), ColorDepth::kTrueColor, false).input_encoding;
 }
 
 // Runs the builder on TEXT or on every line of standard input, printing the markup in
@@ -54,24 +51,12 @@ InputEncoding InputEncodingOf(const FadeCommandOptions& options) {
 // --show) and adding each line to the HTML preview when asked. A line that comes with
 // its looks is drawn and previewed by the ansi and html writers; other markup is read
 // back for that. The builder fills one PrintedLine, line after line, reusing its storage.
-using LineBuilder = std::function<void(std::string_view, ColorDepth, bool, PrintedLine&)>;
 int PrintMarkup(const FadeCommandOptions& options, const LineBuilder& build) {
-    const Encoding encoding = options.encoding.value_or(DefaultEncoding());
-    const InputEncoding input_encoding = InputEncodingOf(options);
     const TerminalEnvironment environment = TerminalEnvironment::FromProcess();
     const bool render = ShouldRender(options.show, StandardOutputIsTerminal(), environment);
     if (render) PrepareTerminalForEscapes();
     const int columns = render ? StandardOutputColumns() : 0;  // the drawing's rows
     const ColorDepth depth = ColorDepthOf(environment);
-    const Dialect dialect = DialectOfFormat(options.format, depth);
-    // The chat client's lines are Windows-1252 and written in the terminal's encoding;
-    // every other chat's (and restyled text) are UTF-8, written as UTF-8 unless
-    // --encoding windows-1252 asks for that (when every character fits).
-    const TextEncoding text_encoding = options.command == FadeCommand::kText
-                                           ? TextEncoding::kUtf8
-                                           : TextEncodingOf(dialect);
-    const bool utf8_text = text_encoding == TextEncoding::kUtf8;
-    const Encoding output = utf8_text ? options.encoding.value_or(Encoding::kUtf8) : encoding;
     std::optional<HtmlPreviewFile> preview;
     if (options.html_path) {
         preview.emplace(*options.html_path);
@@ -80,140 +65,36 @@ int PrintMarkup(const FadeCommandOptions& options, const LineBuilder& build) {
             return kFailed;
         }
     }
+    LineFader fader(options,
+                    SetupOfRun(options, DefaultEncoding(), depth, render || preview.has_value()),
+                    build);
     std::string error;
     std::size_t line_number = 0;
-    PrintedLine printed;
-    std::optional<std::string> converted;
     bool over_budget = false;  // a line that did not fit: the run failed, the input was fine
-    std::string expanded;      // the line with its tabs as spaces
-    bool styles_said = false;  // what Discord cannot show is said once, not every line
-    LineNotes fitted_lines("line", "fitted to the budget", /*mark_each=*/false);
-    // Appends text in the line's encoding to the output in the output's.
-    const auto append_output = [&](std::string_view written, std::string& out) {
-        if (!utf8_text) AppendForTerminal(written, output, out);
-        else if (output == Encoding::kUtf8) out += written;
-        else out += Utf8ToWindows1252(written).value_or(std::string());  // checked to fit
+    // Each line written is drawn after it (--show) and added to the preview (--html).
+    const WrittenPiece show = [&](const std::string& markup, const StyledLine* looks,
+                                  std::string& out) {
+        if (render) {
+            out.push_back('\n');
+            if (looks) {
+                out += DrawStyledLine(*looks, depth, fader.output(), columns);
+            } else {
+                out += RenderForTerminal(markup, depth, fader.output(), columns);
+            }
+        }
+        if (preview) {
+            if (looks) preview->AddStyledLine(*looks);
+            else preview->AddLine(markup);
+        }
     };
     auto fade_line = [&](std::string_view line, std::string& out) {
-        if (line_number == 1 && !options.text && StartsWithUtf16Mark(line)) {
-            error = kUtf16InputError;
-            return false;
+        const bool faded = fader.Fade(line, line_number, out, show);
+        for (const std::string& note : fader.TakeNotes()) Complain(note);
+        if (!faded) {
+            error = fader.error();
+            over_budget = fader.over_budget();
         }
-        // ASCII without a zero byte reads the same in every encoding and is taken as it
-        // is; other text is converted (or refused, a zero byte always).
-        std::string_view text = line;
-        const bool ascii_line = AsciiPrefixLength(line) == line.size() &&
-                                line.find('\0') == std::string_view::npos;
-        if (!ascii_line) {
-            converted =
-                DecodeInputLine(line, input_encoding, line_number == 1, text_encoding, error);
-            if (!converted) {
-                if (!options.text) error = "line " + std::to_string(line_number) + ": " + error;
-                return false;
-            }
-            text = *converted;
-        }
-        const auto where = [&] {
-            return options.text ? std::string() : "line " + std::to_string(line_number) + ": ";
-        };
-        if (!ascii_line && utf8_text && output == Encoding::kWindows1252) {
-            if (std::string refusal = Windows1252Refusal(text); !refusal.empty()) {
-                error = where() + refusal;
-                return false;
-            }
-        }
-        if (HasControlCharacter(text, text_encoding)) {
-            if (!ExpandTabs(text, options.tab_size, text_encoding, expanded, error)) {
-                error = where() + error;
-                return false;
-            }
-            text = expanded;
-        }
-        if (dialect == Dialect::kMinecraft) {
-            if (std::string problem = AmpersandCodeIn(text); !problem.empty()) {
-                error = where() + problem;
-                return false;
-            }
-        }
-        build(text, depth, render || preview.has_value(), printed);
-        if (!printed.refused.empty()) {
-            error = where() + printed.refused;
-            return false;
-        }
-        if (!printed.fits) {
-            error = where() + printed.over_budget;
-            over_budget = true;
-            return false;
-        }
-        // A budget over a long log: the first few lines fitted to it are said in full.
-        if (!printed.note.empty()) {
-            if (auto said = fitted_lines.Note(line_number, where() + printed.note)) Complain(*said);
-        }
-        const bool split = !printed.pieces.empty();
-        const std::span<const std::string> lines =
-            split ? std::span<const std::string>(printed.pieces)
-                  : std::span<const std::string>(&printed.text, 1);
-        const bool fenced =
-            dialect == Dialect::kDiscord && std::any_of(lines.begin(), lines.end(), HoldsCodeFence);
-        if (fenced && output != Encoding::kUtf8) {
-            error = where() + "the text's ``` would close Discord's code block, and Windows-1252 "
-                              "has no zero-width space to break it with: use --encoding utf-8";
-            return false;
-        }
-        if (dialect == Dialect::kDiscord && !styles_said) {
-            const StyledLine& looks = printed.looks ? *printed.looks : printed.written_from;
-            if (std::string unshown = DiscordUnshownStyles(StylesUsed(looks)); !unshown.empty()) {
-                Complain(unshown);
-                styles_said = true;
-            }
-        }
-        bool fences_broken = false;
-        const std::size_t line_start = out.size();
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            const std::string& markup = lines[i];
-            const StyledLine* looks = split ? (printed.piece_looks.empty() ? nullptr
-                                                                           : &printed.piece_looks[i])
-                                            : (printed.looks ? &*printed.looks : nullptr);
-            if (i > 0) out.push_back('\n');
-            const std::size_t written_from = out.size();
-            if (ascii_line && printed.ascii_codes) {
-                out += markup;  // all ASCII: the same in either encoding, no need to look
-            } else {
-                append_output(markup, out);
-            }
-            if (fenced && BreakCodeFences(out, written_from)) {
-                fences_broken = true;
-                // The zero-width spaces count too: the line as sent must still fit.
-                const LineMeasure sent =
-                    MeasureLine(std::string_view(out).substr(written_from), TextEncoding::kUtf8,
-                                dialect, options.budget);
-                if (!Within(sent, options.budget)) {
-                    out.resize(line_start);
-                    error = where() + "with the zero-width spaces that keep the text's ``` from "
-                                      "closing the code block, the line " +
-                            NeedsOver(sent, dialect, options.budget) + "; nothing written";
-                    over_budget = true;
-                    return false;
-                }
-            }
-            if (render) {
-                out.push_back('\n');
-                if (looks) {
-                    out += DrawStyledLine(*looks, depth, output, columns);
-                } else {
-                    out += RenderForTerminal(markup, depth, output, columns);
-                }
-            }
-            if (preview) {
-                if (looks) preview->AddStyledLine(*looks);
-                else preview->AddLine(markup);
-            }
-        }
-        if (fences_broken) {
-            Complain(where() + "a ``` in the text would have closed the code block: a "
-                               "zero-width space now stands after every second backtick");
-        }
-        return true;
+        return faded;
     };
 
     BadLineReport bad_lines(options.on_bad_line);
@@ -231,7 +112,7 @@ int PrintMarkup(const FadeCommandOptions& options, const LineBuilder& build) {
         return LineOutcome::kWritten;
     };
 
-    const bool utf8_output = output == Encoding::kUtf8;
+    const bool utf8_output = fader.output() == Encoding::kUtf8;
     StreamEnd end = StreamEnd::kDone;
     if (options.text) {
         std::string out;
@@ -247,7 +128,7 @@ int PrintMarkup(const FadeCommandOptions& options, const LineBuilder& build) {
             stdin, [&](std::string_view bytes) { return WriteStandardOutput(bytes, utf8_output); },
             transform);
     }
-    if (const std::string summary = fitted_lines.Summary(); !summary.empty()) Complain(summary);
+    if (const std::string summary = fader.FittedSummary(); !summary.empty()) Complain(summary);
     if (const std::string summary = bad_lines.Summary(); !summary.empty()) Complain(summary);
     const bool preview_written = !preview || preview->Finish();
     switch (end) {
@@ -274,17 +155,11 @@ int PrintMarkup(const FadeCommandOptions& options, const LineBuilder& build) {
 }  // namespace
 
 int RunFade(const FadeCommandOptions& options) {
-    return PrintMarkup(options, [&](std::string_view text, ColorDepth depth, bool want_looks,
-                                    PrintedLine& printed) {
-        PrintFade(options, text, depth, want_looks, /*announcement=*/false, printed);
-    });
+    return PrintMarkup(options, FadeLineBuilder(options, /*announcement=*/false));
 }
 
 int RunAnnounce(const FadeCommandOptions& options) {
-    return PrintMarkup(options, [&](std::string_view text, ColorDepth depth, bool want_looks,
-                                    PrintedLine& printed) {
-        PrintFade(options, text, depth, want_looks, /*announcement=*/true, printed);
-    });
+    return PrintMarkup(options, FadeLineBuilder(options, /*announcement=*/true));
 }
 
 int RunSend(const FadeCommandOptions& options) {

@@ -9,7 +9,6 @@
 #include "fade/library/two_tone_fades.h"
 #include "fade/styled_fade.h"
 #include "fades/budget_output.h"
-#include "fades/format_options.h"
 
 namespace lumivex::cli {
 namespace {
@@ -44,6 +43,12 @@ void ByCharacter(const FadeCommandOptions& options, std::string_view text, Style
 }
 
 }  // namespace
+
+Dialect DialectOfFormat(const std::string& format, ColorDepth depth) {
+    if (format == "ansi")
+        return depth == ColorDepth::kTrueColor ? Dialect::kAnsi : Dialect::kAnsi256;
+    return DialectNamed(format).value_or(Dialect::kChat);
+}
 
 TextEncoding TextEncodingOf(Dialect dialect) {
     return dialect == Dialect::kChat ? TextEncoding::kWindows1252 : TextEncoding::kUtf8;

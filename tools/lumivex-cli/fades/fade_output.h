@@ -35,6 +35,10 @@ struct PrintedLine {
     StyledLine written_from;
 };
 
+// The dialect a --format name writes. "ansi" draws as --show does: 24-bit where the
+// terminal says so, else the 256 colours.
+Dialect DialectOfFormat(const std::string& format, ColorDepth depth);
+
 // The fade the options choose (colours with the blend, preset, palette, two-tone, wavy
 // text) as a styled line, with the --style over the whole line. Windows-1252 text is
 // faded a byte a character with the chat client's ends; UTF-8 text a user-perceived

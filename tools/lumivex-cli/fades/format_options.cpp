@@ -159,10 +159,4 @@ std::string FinishFormatOptions(FadeArguments& arguments) {
     return FinishIrcRelay(arguments);
 }
 
-Dialect DialectOfFormat(const std::string& format, ColorDepth depth) {
-    if (format == "ansi")
-        return depth == ColorDepth::kTrueColor ? Dialect::kAnsi : Dialect::kAnsi256;
-    return DialectNamed(format).value_or(Dialect::kChat);
-}
-
 }  // namespace lumivex::cli

@@ -7,7 +7,6 @@
 
 #include "fade/writers/dialect.h"
 #include "fades/fade_arguments.h"
-#include "fades/terminal_render.h"
 
 namespace CLI {
 class App;
@@ -22,10 +21,6 @@ void AddBlendOptions(CLI::App& command, FadeArguments& arguments);
 
 // Copies them into the options after parsing; returns an error (empty: fine).
 std::string FinishFormatOptions(FadeArguments& arguments);
-
-// The dialect a --format name writes. "ansi" draws as --show does: 24-bit where the
-// terminal says so, else the 256 colours.
-Dialect DialectOfFormat(const std::string& format, ColorDepth depth);
 
 // The lines of the --format help: every format's name and what it writes.
 std::string FormatList();

@@ -1,0 +1,180 @@
+// The page in headless Chromium (Debian's, driven by playwright-core): a person types a
+// line, picks colours and a format, and the page shows what lumivex-cli writes for the
+// same words; Copy puts it on the clipboard; the count and the preview follow.
+// LUMIVEX_PAGE names the gathered page, LUMIVEX_CLI the native lumivex-cli.
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const http = require('node:http');
+const path = require('node:path');
+const { spawnSync } = require('node:child_process');
+const { chromium } = require('playwright-core');
+
+const pageFolder = process.env.LUMIVEX_PAGE;
+const cli = process.env.LUMIVEX_CLI;
+const chromiumPath = process.env.LUMIVEX_CHROMIUM || '/usr/bin/chromium';
+const { commandWords } = require(path.join(pageFolder, 'index.js'));
+
+const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css' };
+function serve(folder) {
+  const server = http.createServer((request, response) => {
+    const name = path.basename(new URL(request.url, 'http://x').pathname) || 'index.html';
+    const file = path.join(folder, name);
+    if (!fs.existsSync(file)) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { 'content-type': TYPES[path.extname(file)] || 'text/plain' });
+    response.end(fs.readFileSync(file));
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+function lumivexCli(words) {
+  const done = spawnSync(cli, words, { env: { LANG: 'C.UTF-8', COLORTERM: 'truecolor' } });
+  return { status: done.status, stdout: done.stdout.toString('utf8'),
+    stderr: done.stderr.toString('utf8') };
+}
+
+// The page's options as its command line shows them ("fade --colors ... -- TEXT").
+async function pageWords(page) {
+  return page.evaluate(() => window.lumivexPageWords());
+}
+
+let server;
+let browser;
+test.before(async () => {
+  server = await serve(pageFolder);
+  browser = await chromium.launch({ executablePath: chromiumPath, headless: true,
+    args: ['--no-sandbox'] });
+});
+test.after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+async function openPage(query = '') {
+  const context = await browser.newContext({ permissions: ['clipboard-read', 'clipboard-write'] });
+  const page = await context.newPage();
+  await page.goto(`http://127.0.0.1:${server.address().port}/index.html${query}`);
+  await page.waitForSelector('body[data-ready="true"]');
+  return page;
+}
+
+// How many pixels of the element's picture lie near the colour.
+async function pixelsNear(page, selector, rgb) {
+  const picture = await page.locator(selector).screenshot();
+  return page.evaluate(async ({ png, rgb: [r, g, b] }) => {
+    const image = await createImageBitmap(new Blob([new Uint8Array(png)], { type: 'image/png' }));
+    const canvas = new OffscreenCanvas(image.width, image.height);
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    const { data } = context.getImageData(0, 0, image.width, image.height);
+    let near = 0;
+    for (let i = 0; i < data.length; i += 4) {
+      if (Math.abs(data[i] - r) + Math.abs(data[i + 1] - g) + Math.abs(data[i + 2] - b) < 60) near += 1;
+    }
+    return near;
+  }, { png: [...picture], rgb });
+}
+
+test('a Minecraft gradient typed with the keyboard is lumivex-cli\'s bytes', async () => {
+  const page = await openPage();
+  await page.locator('#text').fill('');
+  await page.locator('#text').pressSequentially('Grüße 🎉 Welt!');
+  await page.selectOption('#format', 'minecraft');
+  // Two stops: the first by its hex field, the second by its colour picker.
+  while (await page.locator('#stops li').count() > 2) {
+    await page.getByRole('button', { name: 'Remove colour 3' }).click();
+  }
+  await page.getByRole('textbox', { name: 'Colour 1, hex' }).fill('FF0000');
+  await page.getByLabel('Colour 2', { exact: true }).fill('#0000ff');
+  await page.getByRole('button', { name: "Use the chat's limit" }).click();
+
+  const words = await pageWords(page);
+  assert.deepEqual(words, commandWords('fade', 'Grüße 🎉 Welt!',
+    { format: 'minecraft', colors: 'FF0000,0000FF', maxLength: '256' }));
+  const native = lumivexCli(words);
+  assert.equal(native.status, 0, native.stderr);
+  const output = await page.locator('#output').inputValue();
+  assert.equal(output + '\n', native.stdout);
+
+  await page.getByRole('button', { name: 'Copy' }).click();
+  await page.waitForSelector('#copied:has-text("Copied")');
+  assert.equal(await page.evaluate(() => navigator.clipboard.readText()), output);
+
+  // Minecraft counts UTF-16 code units, as a JavaScript string's length does.
+  assert.equal(await page.locator('#count').textContent(),
+    `${output.length} of 256 UTF-16 code units`);
+  // The preview draws the first and the last letter in the colours the line gives them.
+  const codes = [...output.matchAll(/&#([0-9A-F]{6})/g)].map((match) => match[1]);
+  const rgbOf = (hex) => [0, 2, 4].map((at) => parseInt(hex.slice(at, at + 2), 16));
+  assert.ok(await pixelsNear(page, '#preview span >> nth=0', rgbOf(codes[0])) > 3);
+  assert.ok(await pixelsNear(page, '#preview span >> nth=-1', rgbOf(codes.at(-1))) > 3);
+  assert.equal(await pixelsNear(page, '#preview span >> nth=0', rgbOf(codes.at(-1))), 0);
+});
+
+test('a line with an emoji gets what lumivex-cli gives it, line or message', async () => {
+  const page = await openPage('?format=bbcode&stops=33CC33,3366FF');
+  await page.locator('#text').fill('Party time 🎉 at nine');
+  const native = lumivexCli(await pageWords(page));
+  if (native.status === 0) {
+    assert.equal(await page.locator('#output').inputValue() + '\n', native.stdout);
+    assert.equal(await page.locator('#error').textContent(), '');
+  } else {
+    assert.equal('lumivex-cli: ' + await page.locator('#error').textContent() + '\n',
+      native.stderr);
+    assert.equal(await page.locator('#output').inputValue(), '');
+  }
+});
+
+test('the settings come back from the address', async () => {
+  const page = await openPage('?text=abc&kind=preset&preset=7&format=html&style=bold');
+  assert.equal(await page.locator('#fade-kind').inputValue(), 'preset');
+  assert.equal(await page.locator('#preset').inputValue(), '7');
+  const native = lumivexCli(await pageWords(page));
+  assert.equal(await page.locator('#output').inputValue() + '\n', native.stdout);
+  assert.ok(await page.locator('#colors-box').isHidden());
+});
+
+test('stops are added, moved and removed with the keyboard', async () => {
+  const page = await openPage('?stops=111111,222222');
+  await page.getByRole('button', { name: 'Add a colour' }).focus();
+  await page.keyboard.press('Enter');
+  assert.equal(await page.locator('#stops li').count(), 3);
+  await page.getByRole('button', { name: 'Move down colour 1' }).focus();
+  await page.keyboard.press('Enter');
+  const words = await pageWords(page);
+  assert.equal(words[words.indexOf('--colors') + 1], '222222,111111,222222');
+  await page.getByRole('button', { name: 'Remove colour 1' }).focus();
+  await page.keyboard.press('Enter');
+  assert.equal(await page.locator('#stops li').count(), 2);
+});
+
+test('a wrong colour shows the command line\'s message', async () => {
+  const page = await openPage('?stops=12,3366FF');
+  const native = lumivexCli(await pageWords(page));
+  assert.notEqual(native.status, 0);
+  assert.equal('lumivex-cli: ' + await page.locator('#error').textContent() + '\n', native.stderr);
+});
+
+// Not a check: how long the page takes to redraw the output, the count and the preview of
+// a 2,000-character line (median of 21 redraws, layout included), for docs/performance.md.
+test('redrawing a 2,000-character line (reported, not judged)', async (t) => {
+  const page = await openPage('?format=minecraft&stops=FF0033,FF9900,33CC33,3366FF');
+  const milliseconds = await page.evaluate(() => {
+    const text = document.getElementById('text');
+    const times = [];
+    for (let i = 0; i < 21; ++i) {
+      text.value = 'Lumivex fades every character. '.repeat(70).slice(0, 1999) + (i % 10);
+      const started = performance.now();
+      text.dispatchEvent(new Event('input', { bubbles: true }));
+      void document.body.offsetHeight;  // the layout of what changed
+      times.push(performance.now() - started);
+    }
+    return times.sort((a, b) => a - b)[10];
+  });
+  assert.ok(await page.locator('#output').inputValue());
+  t.diagnostic(`redraw of a 2,000-character line: ${milliseconds.toFixed(1)} ms`);
+});
