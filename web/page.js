@@ -139,32 +139,61 @@
     $('split').checked = query.get('split') === '1';
   }
 
+  const hex6 = (rgb) => '#' + rgb.toString(16).padStart(6, '0');
+  const ESCAPED = { '&': '&amp;', '<': '&lt;', '>': '&gt;' };
+  // A run's look as inline CSS. Minecraft draws each character's shadow in its own colour
+  // at a quarter of the brightness, one pixel (two at the preview's size) down and right.
+  function runStyle(run, shadowed) {
+    let css = '';
+    if (run.color >= 0) {
+      css += 'color:' + hex6(run.color) + ';';
+      if (shadowed) css += 'text-shadow:2px 2px 0 ' + hex6((run.color & 0xFCFCFC) >> 2) + ';';
+    }
+    if (run.style & 1) css += 'font-weight:700;';
+    if (run.style & 2) css += 'font-style:italic;';
+    if (run.style & 12) {
+      css += 'text-decoration:' + ((run.style & 4) ? 'underline ' : '')
+        + ((run.style & 8) ? 'line-through' : '') + ';';
+    }
+    if (run.style & 16) css += 'vertical-align:super;';
+    if (run.style & 32) css += 'vertical-align:sub;';
+    return css;
+  }
+
+  // One span per run, written as one string: a long line has hundreds of runs, and one
+  // parse costs far less than as many elements made and styled one by one.
   function drawPreview(looks, format) {
     const preview = $('preview');
-    preview.className = LOOK_OF_FORMAT[format] || 'forum';
-    preview.replaceChildren();
+    const look = LOOK_OF_FORMAT[format] || 'forum';
+    preview.className = look;
+    const shadowed = look === 'minecraft';
+    let html = '';
     for (const run of looks) {
-      let node = document.createElement('span');
-      node.textContent = run.text;
-      if (run.color >= 0) node.style.color = '#' + run.color.toString(16).padStart(6, '0');
-      if (run.style & 1) node.style.fontWeight = '700';
-      if (run.style & 2) node.style.fontStyle = 'italic';
-      const lines = [];
-      if (run.style & 4) lines.push('underline');
-      if (run.style & 8) lines.push('line-through');
-      if (lines.length) node.style.textDecoration = lines.join(' ');
-      if (run.style & 16) node.style.verticalAlign = 'super';
-      if (run.style & 32) node.style.verticalAlign = 'sub';
-      preview.append(node);
+      const css = runStyle(run, shadowed);
+      html += (css ? '<span style="' + css + '">' : '<span>')
+        + run.text.replace(/[&<>]/g, (c) => ESCAPED[c]) + '</span>';
     }
+    preview.innerHTML = html;
   }
 
   // The lumivex-cli words that write the same line (shown, and read by the page's tests).
   window.lumivexPageWords = () => LumivexFade.commandWords('fade', $('text').value, options());
 
+  // Writing a long line into the address costs milliseconds: it waits for an idle moment,
+  // once for a burst of typing.
+  let addressPending = false;
+  function saveToAddressWhenIdle() {
+    if (addressPending) return;
+    addressPending = true;
+    const save = () => { addressPending = false; saveToAddress(); };
+    if (window.requestIdleCallback) requestIdleCallback(save, { timeout: 500 });
+    else setTimeout(save, 100);
+  }
+  window.addEventListener('pagehide', () => { if (addressPending) saveToAddress(); });
+
   function update() {
     showKind();
-    saveToAddress();
+    saveToAddressWhenIdle();
     if (!lumivex) return;
     const chosen = options();
     const format = chosen.format;
