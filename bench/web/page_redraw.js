@@ -1,7 +1,8 @@
 // The page's redraw of a 2,000-character line (output, count and preview, layout
 // included) in two builds of the page side by side, in one headless Chromium: the rounds
-// take turns (A, B, A, ...), each the median of 21 redraws, and the median round of each
-// side is reported with B's time as a share of A's.
+// take turns (A, B, A, ...), each the median of 21 redraws; each side's median round and
+// its quickest (less moved by other work on a busy machine) are reported, with B's time as
+// a share of A's.
 //   NODE_PATH=build/wasm/web-tests/node_modules \
 //     node bench/web/page_redraw.js PAGE_FOLDER_A PAGE_FOLDER_B [ROUNDS]
 'use strict';
@@ -61,10 +62,10 @@ function redrawMilliseconds() {
         times[side].push(await pages[side].evaluate(redrawMilliseconds));
       }
     }
-    const [a, b] = times.map(median);
-    console.log(`A ${folderA}: ${a.toFixed(1)} ms`);
-    console.log(`B ${folderB}: ${b.toFixed(1)} ms`);
-    console.log(`B / A: ${(b / a).toFixed(2)}`);
+    for (const [name, pick] of [['median', median], ['quickest', (v) => Math.min(...v)]]) {
+      const [a, b] = times.map(pick);
+      console.log(`${name}: A ${a.toFixed(1)} ms, B ${b.toFixed(1)} ms, B / A ${(b / a).toFixed(2)}`);
+    }
   } finally {
     await browser.close();
     for (const server of servers) server.close();
