@@ -6,41 +6,13 @@
 //   NODE_PATH=build/wasm/web-tests/node_modules \
 //     node bench/web/page_redraw.js PAGE_FOLDER_A PAGE_FOLDER_B [ROUNDS]
 'use strict';
-const fs = require('node:fs');
-const http = require('node:http');
-const path = require('node:path');
 const { chromium } = require('playwright-core');
+const { serve, redrawMilliseconds, REDRAW_PAGE_QUERY } =
+  require('../../tests/web/page_harness.js');
 
 const [folderA, folderB, roundsText] = process.argv.slice(2);
 const rounds = Number(roundsText || 9);
-const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css' };
-
-function serve(folder) {
-  const server = http.createServer((request, response) => {
-    const name = path.basename(new URL(request.url, 'http://x').pathname) || 'index.html';
-    const file = path.join(folder, name);
-    if (!fs.existsSync(file)) return response.writeHead(404).end();
-    response.writeHead(200, { 'content-type': TYPES[path.extname(file)] || 'text/plain' });
-    return response.end(fs.readFileSync(file));
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
-
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-
-// The median of 21 redraws, as the page's test measures them.
-function redrawMilliseconds() {
-  const text = document.getElementById('text');
-  const times = [];
-  for (let i = 0; i < 21; ++i) {
-    text.value = 'Lumivex fades every character. '.repeat(70).slice(0, 1999) + (i % 10);
-    const started = performance.now();
-    text.dispatchEvent(new Event('input', { bubbles: true }));
-    void document.body.offsetHeight;
-    times.push(performance.now() - started);
-  }
-  return times.sort((a, b) => a - b)[10];
-}
 
 (async () => {
   const servers = await Promise.all([serve(folderA), serve(folderB)]);
@@ -50,8 +22,7 @@ function redrawMilliseconds() {
     const pages = [];
     for (const server of servers) {
       const page = await browser.newPage();
-      await page.goto(`http://127.0.0.1:${server.address().port}/index.html`
-        + '?format=minecraft&stops=FF0033,FF9900,33CC33,3366FF');
+      await page.goto(`http://127.0.0.1:${server.address().port}/index.html${REDRAW_PAGE_QUERY}`);
       await page.waitForSelector('body[data-ready="true"]');
       pages.push(page);
     }

@@ -5,31 +5,15 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const fs = require('node:fs');
-const http = require('node:http');
 const path = require('node:path');
 const { spawnSync } = require('node:child_process');
 const { chromium } = require('playwright-core');
+const { serve, redrawMilliseconds, REDRAW_PAGE_QUERY } = require('./page_harness.js');
 
 const pageFolder = process.env.LUMIVEX_PAGE;
 const cli = process.env.LUMIVEX_CLI;
 const chromiumPath = process.env.LUMIVEX_CHROMIUM || '/usr/bin/chromium';
 const { commandWords } = require(path.join(pageFolder, 'index.js'));
-
-const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css' };
-function serve(folder) {
-  const server = http.createServer((request, response) => {
-    const name = path.basename(new URL(request.url, 'http://x').pathname) || 'index.html';
-    const file = path.join(folder, name);
-    if (!fs.existsSync(file)) {
-      response.writeHead(404).end();
-      return;
-    }
-    response.writeHead(200, { 'content-type': TYPES[path.extname(file)] || 'text/plain' });
-    response.end(fs.readFileSync(file));
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
 
 function lumivexCli(words) {
   const done = spawnSync(cli, words, { env: { LANG: 'C.UTF-8', COLORTERM: 'truecolor' } });
@@ -258,19 +242,8 @@ for (const { format, text = PREVIEW_TEXT, first, last, background, shadow } of P
 // Not a check: how long the page takes to redraw the output, the count and the preview of
 // a 2,000-character line (median of 21 redraws, layout included), for docs/performance.md.
 test('redrawing a 2,000-character line (reported, not judged)', async (t) => {
-  const page = await openPage('?format=minecraft&stops=FF0033,FF9900,33CC33,3366FF');
-  const milliseconds = await page.evaluate(() => {
-    const text = document.getElementById('text');
-    const times = [];
-    for (let i = 0; i < 21; ++i) {
-      text.value = 'Lumivex fades every character. '.repeat(70).slice(0, 1999) + (i % 10);
-      const started = performance.now();
-      text.dispatchEvent(new Event('input', { bubbles: true }));
-      void document.body.offsetHeight;  // the layout of what changed
-      times.push(performance.now() - started);
-    }
-    return times.sort((a, b) => a - b)[10];
-  });
+  const page = await openPage(REDRAW_PAGE_QUERY);
+  const milliseconds = await page.evaluate(redrawMilliseconds);
   assert.ok(await page.locator('#output').inputValue());
   t.diagnostic(`redraw of a 2,000-character line: ${milliseconds.toFixed(1)} ms`);
 });
