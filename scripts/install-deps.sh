@@ -28,8 +28,9 @@ packages=(
   # The end-to-end check of the html writer: its output rendered in headless Chromium;
   # and the terminal that scripts/dialect-pictures.sh photographs.
   chromium xterm
-  # The WebAssembly tree (its own clang, binaryen and C++ library) and Node.js for its
-  # package's tests.
+  # The WebAssembly tree (its own clang, binaryen and C++ library), and Node.js for its
+  # package's tests and for the third-party readers of tests/cli/readers (from npm, by
+  # their lock file).
   emscripten nodejs
 )
 # npm packs the package; a Node.js from elsewhere brings its own, which Debian's would
@@ -42,11 +43,6 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-# The third-party readers that check the formats (tests/cli/readers) run on Node.js and
-# come from npm (their lock file); a Node.js that brings its own npm is left alone.
-if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
-  missing+=(nodejs npm)
-fi
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 SUDO=""
