@@ -46,6 +46,19 @@ void ReadAll(HANDLE from, std::string* into) {
     }
 }
 
+// The child's exit status once it ends within `bound`; a child still running then is
+// ended, and has none.
+std::optional<unsigned long> WaitForExit(HANDLE process, std::chrono::milliseconds bound) {
+    if (::WaitForSingleObject(process, static_cast<DWORD>(bound.count())) != WAIT_OBJECT_0) {
+        ::TerminateProcess(process, 99);
+        ::WaitForSingleObject(process, 5000);
+        return std::nullopt;
+    }
+    DWORD status = 0;
+    ::GetExitCodeProcess(process, &status);
+    return status;
+}
+
 CliRun Run(const std::vector<std::string>& arguments, const std::string& input,
            std::chrono::milliseconds bound, bool utf8_arguments) {
     CliRun run;
@@ -78,14 +91,7 @@ CliRun Run(const std::vector<std::string>& arguments, const std::string& input,
     }
     Pipe::Close(in.write);
 
-    if (::WaitForSingleObject(info.hProcess, static_cast<DWORD>(bound.count())) == WAIT_OBJECT_0) {
-        DWORD status = 0;
-        ::GetExitCodeProcess(info.hProcess, &status);
-        run.status = status;
-    } else {
-        ::TerminateProcess(info.hProcess, 99);
-        ::WaitForSingleObject(info.hProcess, 5000);
-    }
+    run.status = WaitForExit(info.hProcess, bound);
     run.elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now() - start);
     ::CloseHandle(info.hProcess);
@@ -155,14 +161,7 @@ CliRun RunCliIntoConsole(const std::vector<std::string>& arguments,
     ::CloseHandle(info.hThread);
     Pipe::Close(err.write);
     std::thread err_reader(ReadAll, err.read, &run.err);
-    if (::WaitForSingleObject(info.hProcess, static_cast<DWORD>(bound.count())) == WAIT_OBJECT_0) {
-        DWORD status = 0;
-        ::GetExitCodeProcess(info.hProcess, &status);
-        run.status = status;
-    } else {
-        ::TerminateProcess(info.hProcess, 99);
-        ::WaitForSingleObject(info.hProcess, 5000);
-    }
+    run.status = WaitForExit(info.hProcess, bound);
     ::CloseHandle(info.hProcess);
     err_reader.join();
     run.out = console.FirstRow();

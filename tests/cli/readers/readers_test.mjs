@@ -4,7 +4,7 @@
 // (bbcode in @bbob/parser, html in headless Chromium, ansi in @xterm/headless) and the
 // nearest palette entry of that colour in ansi-256 and Discord's block.
 //
-// Usage: node --test-reporter=spec readers_test.mjs   with LUMIVEX_CLI (the program) and
+// Usage: node --test readers_test.mjs   with LUMIVEX_CLI (the program) and
 // LUMIVEX_READERS (the folder install-readers.sh filled) in the environment.
 import assert from "node:assert/strict";
 import { before, test } from "node:test";
