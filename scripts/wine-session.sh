@@ -10,6 +10,7 @@
 # display's windows, as usual.
 # Usage: scripts/wine-session.sh PREFIX_DIR COMMAND [ARGS...]
 set -uo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
 prefix="$(realpath -m "$1")"; shift
 export WINEPREFIX="$prefix" WINEDEBUG=-all LC_ALL=C
 WINE=/usr/lib/wine/wine64
@@ -31,6 +32,18 @@ use_desktop() {
   echo "$1" > "$marker"
 }
 
+# A program that only holds the desktop open (scripts/wine/hold-desktop.c), built once per
+# prefix. Wine closes a desktop a moment after its last program ends, and the next program
+# starts it again as its own child, which keeps that program's output open for as long as
+# the desktop then lives: CTest saw finished tests last minutes.
+hold_desktop() {
+  local source="$here/wine/hold-desktop.c" holder="$WINEPREFIX/lumivex-hold-desktop.exe"
+  if [ ! -f "$holder" ] || [ "$source" -nt "$holder" ]; then
+    x86_64-w64-mingw32-gcc-posix -O2 -s -o "$holder" "$source" || return 1
+  fi
+  "$WINE" "$holder" </dev/null >/dev/null 2>&1 &
+}
+
 inner() {
   # The prefix is made once; its settings are made again when they change here.
   local settings=2
@@ -50,6 +63,7 @@ inner() {
   "$SERVER" -p </dev/null >/dev/null 2>&1
   use_desktop "$desktop"
   "$WINE" wineboot </dev/null >/dev/null 2>&1
+  hold_desktop
   "$@"
   local status=$?
   "$SERVER" -k </dev/null >/dev/null 2>&1
