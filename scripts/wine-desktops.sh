@@ -76,6 +76,16 @@ start_desktop() {
   done
   return 1
 }
+# Making a prefix keeps Wine busy for some twenty seconds of processor time, and every
+# desktop's prefix starts the same: the first is made by a session of its own, and each
+# other desktop that has none gets a copy of it.
+if [ ! -f "$prefix/.lumivex-ready" ]; then
+  "$here/wine-session.sh" "$prefix" true || exit 1
+fi
+for n in $(seq 2 "$count"); do
+  [ -d "$prefix-$n" ] || cp -a "$prefix" "$prefix-$n" || exit 1
+done
+
 for n in $(seq 2 "$count"); do
   start_desktop "$n" || exit 1
 done
