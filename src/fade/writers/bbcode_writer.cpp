@@ -10,35 +10,39 @@
 namespace lumivex {
 namespace {
 
-constexpr std::string_view kStyleTags[4] = {"[b]", "[i]", "[u]", "[s]"};
-constexpr std::string_view kStyleEnds[4] = {"[/b]", "[/i]", "[/u]", "[/s]"};
-constexpr StyleCodeTable kOpen = MakeStyleCodes(kStyleTags, /*closing=*/false);
-constexpr StyleCodeTable kClose = MakeStyleCodes(kStyleEnds, /*closing=*/true);
+constexpr std::string_view kBbcodeStyleTags[4] = {"[b]", "[i]", "[u]", "[s]"};
+constexpr std::string_view kBbcodeStyleEnds[4] = {"[/b]", "[/i]", "[/u]", "[/s]"};
+constexpr StyleCodeTable kBbcodeOpen = MakeStyleCodes(kBbcodeStyleTags, /*closing=*/false);
+constexpr StyleCodeTable kBbcodeClose = MakeStyleCodes(kBbcodeStyleEnds, /*closing=*/true);
 
-constexpr std::size_t kLongestTags = 64;  // colour and four styles, opened and closed
+constexpr std::size_t kLongestBbcodeTags = 64;  // colour and four styles, opened and closed
 
-char* OpenStyles(char* at, CharacterStyle style) { return PutStyleCodes(at, kOpen, style); }
-char* CloseStyles(char* at, CharacterStyle style) { return PutStyleCodes(at, kClose, style); }
+char* OpenBbcodeStyles(char* at, CharacterStyle style) {
+    return PutStyleCodes(at, kBbcodeOpen, style);
+}
+char* CloseBbcodeStyles(char* at, CharacterStyle style) {
+    return PutStyleCodes(at, kBbcodeClose, style);
+}
 
 }  // namespace
 
 void WriteBbcode(const StyledLine& line, std::string& out) {
     OutputCursor cursor(out);
     const CharacterStyle whole_line = LineWideStyles(line);
-    cursor.WrittenTo(OpenStyles(cursor.Room(kLongestTags), whole_line));
+    cursor.WrittenTo(OpenBbcodeStyles(cursor.Room(kLongestBbcodeTags), whole_line));
     WriteRuns(
         line, cursor, static_cast<CharacterStyle>(kFontStyles & ~whole_line),
-        RunBounds{kLongestTags, 1}, ExactColor{},
+        RunBounds{kLongestBbcodeTags, 1}, ExactColor{},
         [](char* at, std::uint32_t key, CharacterStyle style) {
             if (key != kNoColorKey) at = PutHexDigitsThen(Put(at, "[color=#"), key, ']');
-            return OpenStyles(at, style);
+            return OpenBbcodeStyles(at, style);
         },
         [](char* at, std::uint32_t key, CharacterStyle style) {
-            at = CloseStyles(at, style);
+            at = CloseBbcodeStyles(at, style);
             return key != kNoColorKey ? Put(at, "[/color]") : at;
         },
         PlainText{});
-    cursor.WrittenTo(CloseStyles(cursor.Room(kLongestTags), whole_line));
+    cursor.WrittenTo(CloseBbcodeStyles(cursor.Room(kLongestBbcodeTags), whole_line));
 }
 
 }  // namespace lumivex

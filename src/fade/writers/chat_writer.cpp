@@ -15,8 +15,8 @@
 namespace lumivex {
 namespace {
 
-constexpr std::string_view kOpen[4] = {"<b>", "<i>", "<u>", "<s>"};
-constexpr std::string_view kClose[4] = {"</b>", "</i>", "</u>", "</s>"};
+constexpr std::string_view kChatOpen[4] = {"<b>", "<i>", "<u>", "<s>"};
+constexpr std::string_view kChatClose[4] = {"</b>", "</i>", "</u>", "</s>"};
 
 // At most a character's entry: every style closed and opened, the tag, two lift tags.
 constexpr std::size_t kLongestEntry = 64;
@@ -24,10 +24,10 @@ constexpr std::size_t kLongestEntry = 64;
 char* SwitchStyles(char* at, CharacterStyle from, CharacterStyle to) {
     if (from == to) return at;
     for (int i = 3; i >= 0; --i) {
-        if ((from & kStyleOrder[i]) && !(to & kStyleOrder[i])) at = Put(at, kClose[i]);
+        if ((from & kStyleOrder[i]) && !(to & kStyleOrder[i])) at = Put(at, kChatClose[i]);
     }
     for (int i = 0; i < 4; ++i) {
-        if (!(from & kStyleOrder[i]) && (to & kStyleOrder[i])) at = Put(at, kOpen[i]);
+        if (!(from & kStyleOrder[i]) && (to & kStyleOrder[i])) at = Put(at, kChatOpen[i]);
     }
     return at;
 }

@@ -14,7 +14,7 @@ namespace {
 
 // The longest a run's tags can be (every style at once), and the longest a character's
 // escape ("&quot;").
-constexpr std::size_t kLongestTags = 200;
+constexpr std::size_t kLongestHtmlTags = 200;
 constexpr std::size_t kLongestEscape = 6;
 
 char* PutStyle(char* at, std::uint32_t key, CharacterStyle style) {
@@ -93,7 +93,7 @@ void WriteHtml(const StyledLine& line, std::string& out) {
         OutputCursor cursor(out);
         WriteRuns(
             line, cursor, static_cast<CharacterStyle>(~kUncoloured),
-            RunBounds{kLongestTags, kLongestEscape}, ExactColor{},
+            RunBounds{kLongestHtmlTags, kLongestEscape}, ExactColor{},
             [](char* at, std::uint32_t key, CharacterStyle style) {
                 if (Bare(key, style)) return at;
                 at = Put(at, "<span style=\"");

@@ -12,10 +12,10 @@
 namespace lumivex {
 namespace {
 
-constexpr std::string_view kStyleTags[4] = {"<b>", "<i>", "<u>", "<st>"};
-constexpr std::string_view kStyleEnds[4] = {"</b>", "</i>", "</u>", "</st>"};
-constexpr StyleCodeTable kOpen = MakeStyleCodes(kStyleTags, /*closing=*/false);
-constexpr StyleCodeTable kClose = MakeStyleCodes(kStyleEnds, /*closing=*/true);
+constexpr std::string_view kMiniMessageTags[4] = {"<b>", "<i>", "<u>", "<st>"};
+constexpr std::string_view kMiniMessageEnds[4] = {"</b>", "</i>", "</u>", "</st>"};
+constexpr StyleCodeTable kMiniMessageOpen = MakeStyleCodes(kMiniMessageTags, /*closing=*/false);
+constexpr StyleCodeTable kMiniMessageClose = MakeStyleCodes(kMiniMessageEnds, /*closing=*/true);
 constexpr std::string_view kAmpersandCodes[4] = {"&l", "&o", "&n", "&m"};
 // The section sign is one byte in Windows-1252 and two in UTF-8, as the line's text is.
 constexpr std::string_view kSectionCodes1252[4] = {"\xA7l", "\xA7o", "\xA7n", "\xA7m"};
@@ -32,8 +32,12 @@ constexpr char kLowerHex[] = "0123456789abcdef";
 // and closed.
 constexpr std::size_t kLongestCodes = 64;
 
-char* OpenTags(char* at, CharacterStyle style) { return PutStyleCodes(at, kOpen, style); }
-char* CloseTags(char* at, CharacterStyle style) { return PutStyleCodes(at, kClose, style); }
+char* OpenTags(char* at, CharacterStyle style) {
+    return PutStyleCodes(at, kMiniMessageOpen, style);
+}
+char* CloseTags(char* at, CharacterStyle style) {
+    return PutStyleCodes(at, kMiniMessageClose, style);
+}
 
 bool MiniMessageSpecial(unsigned char byte) { return byte == '<' || byte == '\\'; }
 
