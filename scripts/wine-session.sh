@@ -41,7 +41,13 @@ hold_desktop() {
   if [ ! -f "$holder" ] || [ "$source" -nt "$holder" ]; then
     x86_64-w64-mingw32-gcc-posix -O2 -s -o "$holder" "$source" || return 1
   fi
-  "$WINE" "$holder" </dev/null >/dev/null 2>&1 &
+  # The session goes on once the holder holds the desktop: a holder still starting when a
+  # short session ends would start a wineserver of its own for the prefix, bound to a
+  # display that is gone, and the next session would find that server.
+  local said=""
+  coproc holding { "$WINE" "$holder" </dev/null 2>/dev/null; }
+  read -r -t 60 said <&"${holding[0]}"
+  [ "${said%$'\r'}" = holding ] || echo "wine-session: the desktop holder did not start" >&2
 }
 
 inner() {

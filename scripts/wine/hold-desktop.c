@@ -5,11 +5,14 @@
  * that process keeps the program's output streams open until the desktop closes once
  * more. Whoever waits for the program's output to end (CTest does) then waits for
  * minutes after the program itself has ended. Asking for the desktop window is enough to
- * count as a program on the desktop; this one then sleeps until it is ended.
- * Built and started by scripts/wine-session.sh. */
+ * count as a program on the desktop; this one says so on its output, then sleeps until
+ * it is ended. Built and started by scripts/wine-session.sh. */
+#include <stdio.h>
 #include <windows.h>
 
 int main(void) {
     GetDesktopWindow();
+    puts("holding");
+    fflush(stdout);
     for (;;) Sleep(INFINITE);
 }
